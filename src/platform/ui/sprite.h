@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/base/asset.h"
+#include "platform/base/math.h"
+
+namespace bauble {
+
+class Texture;
+
+// A picture for the interface. `Assets::Load<Sprite>("ui/coin")` finds the art of that name; content may also
+// register sprites of its own making.
+struct Sprite {
+    struct Border {
+        float left = 0, bottom = 0, right = 0, top = 0;
+    };
+
+    Sprite() = default;
+    // The whole of the texture.
+    explicit Sprite(Asset<Texture> texture);
+
+    Asset<Texture> texture;
+    // In the texture's pixels, from the bottom left.
+    Rect rect;
+    // The margins that a sliced image does not stretch, in pixels.
+    Border border;
+    // How many of its pixels make one unit of the canvas.
+    float pixelsPerUnit = 1;
+
+    Vec2 NativeSize() const { return rect.Size() / pixelsPerUnit; }
+};
+
+}  // namespace bauble
