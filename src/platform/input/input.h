@@ -31,6 +31,8 @@ bool PointerPressed();
 // True from the frame of the press to the frame before the release.
 bool PointerHeld();
 bool PointerReleased();
+// This frame's release was forced by SetBlocked, so it is no tap.
+bool PointerCancelled();
 Vec2 PointerPosition();
 // The movement in this frame, in pixels; zero in the frame of a press.
 Vec2 PointerDelta();
@@ -48,6 +50,9 @@ bool KeyPressed(Key key);
 bool KeyHeld(Key key);
 // This frame's Text and KeyDown events in their order, for a text field.
 const std::vector<InputEvent>& Typing();
+// Asks for typed text, which on a phone raises the keyboard. The backend watches this switch.
+void SetTextEntry(bool on);
+bool IsTextEntryOn();
 
 // While blocked, no press reaches the game, and a finger that was down is released.
 void SetBlocked(bool blocked);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/ui/control.h"
+
+namespace bauble {
+
+class Button : public Control {
+public:
+    Event<> onClick;
+
+    COPIED_FIELDS(Control, onClick)
+
+    void OnPointerClick(const PointerEvent&) override {
+        if (IsInteractable()) onClick.Raise();
+    }
+};
+
+}  // namespace bauble

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/scene/component.h"
+#include "platform/ui/pointer_events.h"
+
+namespace bauble {
+
+// What buttons, toggles, sliders and text fields share. A control is pressed through any graphic that is a
+// raycast target on its node or below it.
+class Control : public Component, public PressListener, public HoverListener {
+public:
+    // Moves down by `sinkDepth` canvas units while the control is pressed.
+    OptionalRef<Node> face;
+    float sinkDepth = 10;
+    // Whether the node and all below it are drawn grey while the control is not interactable.
+    bool greysOut = true;
+
+    COPIED_FIELDS(Component, face, sinkDepth, greysOut, interactable, sunk, greyed)
+
+    // A control that is not interactable still catches presses, and does nothing with them.
+    bool IsInteractable() const { return interactable; }
+    void SetInteractable(bool value);
+    // Held down with the pointer over it.
+    bool IsPressed() const { return interactable && held && hovered; }
+
+    void OnPointerDown(const PointerEvent&) override;
+    void OnPointerUp(const PointerEvent&) override;
+    void OnPointerEnter(const PointerEvent&) override;
+    void OnPointerExit(const PointerEvent&) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void refreshLook();
+
+    bool interactable = true;
+    bool held = false;
+    bool hovered = false;
+    // What the look shows at present.
+    bool sunk = false;
+    bool greyed = false;
+};
+
+}  // namespace bauble
