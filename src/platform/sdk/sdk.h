@@ -64,8 +64,9 @@ public:
     // In pixels; 0 while none shows.
     virtual int BannerHeight() const = 0;
 
-    // No touch reaches the game between the request for an ad and its end. A callback runs exactly once: after
-    // the ad, or before the call returns when none shows. It may outlive its caller, so it captures handles.
+    // No touch reaches the game between the request for an ad and its end. A callback runs exactly once:
+    // after the ad, or before the call returns when none shows. It may outlive its caller, so it captures
+    // handles.
     virtual bool IsInterstitialReady() const = 0;
     virtual void ShowInterstitial(const std::string& placement, std::function<void()> continuation) = 0;
     virtual bool IsRewardedReady() const = 0;

@@ -5,7 +5,8 @@
 
 namespace bauble {
 
-// An open file of the operating system, closed by the destructor. A call that fails leaves its reason in errno.
+// An open file of the operating system, closed by the destructor. A call that fails leaves its reason in
+// errno.
 class Descriptor {
 public:
     // `flags` are those of open(2).

@@ -24,8 +24,8 @@ bool CreateFolder(const Path& folder);
 // Nothing for a file that is missing or cannot be read.
 std::optional<std::string> Read(const Path& path);
 
-// Replaces the file so that a crash leaves either the old content or the new, and makes its folder if need be.
-// A failure is logged and leaves the old content.
+// Replaces the file so that a crash leaves either the old content or the new, and makes its folder if need
+// be. A failure is logged and leaves the old content.
 bool Write(const Path& path, std::string_view bytes);
 void Delete(const Path& path);
 

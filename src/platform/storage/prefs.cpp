@@ -114,7 +114,8 @@ void DeleteAll() {
 }
 
 void Open() {
-    store = {.file = Files::DataFolder() / "prefs.json", .lastGoodCopy = Files::DataFolder() / "prefs.json.bak"};
+    store = {.file = Files::DataFolder() / "prefs.json",
+             .lastGoodCopy = Files::DataFolder() / "prefs.json.bak"};
     if (Files::Exists(store.file)) {
         Reading reading = read(store.file);
         if (reading.sound) {
