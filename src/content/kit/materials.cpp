@@ -1,0 +1,46 @@
+#include "content/kit/materials.h"
+
+namespace bauble::kit {
+namespace {
+
+Asset<Material> Tinted(std::string shader, Color color) {
+    auto material = MakeAsset<Material>(std::move(shader));
+    material->SetMainColor(color);
+    return material;
+}
+
+}  // namespace
+
+Asset<Material> Matte(Color color) { return Tinted("matte", color); }
+
+Asset<Material> Paint(Color color, float roughness) {
+    Asset<Material> material = Tinted("lit", color);
+    material->SetFloat("_Roughness", roughness);
+    return material;
+}
+
+Asset<Material> Metal(Color color, float roughness) {
+    Asset<Material> material = Paint(color, roughness);
+    material->SetFloat("_Metallic", 1);
+    return material;
+}
+
+Asset<Material> Glass(Color color, float frost) {
+    Asset<Material> material = Tinted("glass", color);
+    material->SetFloat("_Frost", frost);
+    material->MakeTransparent(Blend::Premultiplied);
+    material->cull = Cull::BackThenFront;
+    return material;
+}
+
+Asset<Material> Gem(Color color) { return Tinted("gem", color); }
+
+Asset<Material> Glow(Color color) { return Tinted("glow", color); }
+
+Asset<Material> Unlit(Color color) {
+    Asset<Material> material = Tinted("unlit", color);
+    if (color.a < 1) material->MakeTransparent();
+    return material;
+}
+
+}  // namespace bauble::kit

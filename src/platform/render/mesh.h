@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/base/color.h"
+#include "platform/render/gpu_copy.h"
+
+namespace bauble {
+
+// Every stream but `vertices` may be empty; otherwise it has one entry for each vertex.
+struct MeshData {
+    std::vector<Vec3> vertices, normals;
+    // Along increasing u; w is the sign that turns cross(normal, tangent) along increasing v.
+    std::vector<Vec4> tangents;
+    std::vector<Vec2> uv, uv2;
+    // They multiply the material's colour, so that a many-coloured prop is one draw call.
+    std::vector<Color> colors;
+    // One list of triangles for each material slot. The front of a, b, c is the side that cross(b - a, c - a)
+    // points to: seen from there, it runs clockwise.
+    std::vector<std::vector<uint32_t>> submeshes;
+};
+
+// Triangles to draw. They go to the GPU when first drawn, and again after a change.
+class Mesh {
+public:
+    Mesh() = default;
+    explicit Mesh(MeshData data) : data(std::move(data)) {}
+
+    const MeshData& Data() const { return data; }
+    // Marks the mesh as changed, so call it for each change rather than keeping the reference.
+    MeshData& Edit();
+    // Moves on with every edit.
+    uint64_t Version() const { return version; }
+    int VertexCount() const { return static_cast<int>(data.vertices.size()); }
+    int SubmeshCount() const { return static_cast<int>(data.submeshes.size()); }
+
+    // The box around the vertices. It follows edits by itself.
+    const Bounds& GetBounds() const;
+    void RecalculateBounds() { bounds.reset(); }
+    // Smooth across shared vertices, hard where vertices are doubled.
+    void RecalculateNormals();
+    // From the normals and the first UV set.
+    void RecalculateTangents();
+
+    // For the backend.
+    GpuCopy& OnGpu() const { return gpu; }
+
+private:
+    MeshData data;
+    uint64_t version = 0;
+    mutable std::optional<Bounds> bounds;
+    mutable GpuCopy gpu;
+};
+
+}  // namespace bauble

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/base/asset.h"
+#include "platform/base/color.h"
+#include "platform/render/gpu_copy.h"
+
+namespace bauble {
+
+// Channels that a format lacks read as 0, and alpha as 1.
+enum class TextureFormat { RGBA8, R8, RGBAHalf };
+enum class TextureWrap { Clamp, Repeat };
+// Mipmaps is linear, and also smooth when drawn small.
+enum class TextureFilter { Point, Linear, Mipmaps };
+
+// A picture with straight alpha, its first row at the bottom. Any texture can be both edited here and drawn
+// into by a camera or a blit: pixels travel to and from the GPU when the other side next needs them. Shaders
+// read the values as they are stored.
+class Texture {
+public:
+    // All zero at first. A side is at least 1.
+    Texture(int width, int height, TextureFormat format = TextureFormat::RGBA8);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    TextureWrap wrap = TextureWrap::Clamp;
+    TextureFilter filter = TextureFilter::Linear;
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    Vec2 Size() const { return Vec2(width, height); }
+    TextureFormat Format() const { return format; }
+
+    // A place outside the picture is wrapped or clamped.
+    Color GetPixel(int x, int y) const;
+    Color GetPixelBilinear(Vec2 uv) const;
+    std::vector<Color> GetPixels() const;
+    // A place outside the picture is ignored.
+    void SetPixel(int x, int y, Color color);
+    // Throws unless there is one colour for each pixel.
+    void SetPixels(std::span<const Color> colors);
+    void Fill(Color color);
+
+    // Row after row with no padding. EditBytes marks the texture as changed, so call it for each change.
+    std::span<const uint8_t> Bytes() const;
+    std::span<uint8_t> EditBytes();
+
+    Asset<Texture> Clone() const;
+    std::vector<uint8_t> EncodePng() const;
+    // Empty when the bytes are no PNG.
+    static Asset<Texture> DecodePng(std::span<const uint8_t> png);
+
+    // For the backend.
+    GpuCopy& OnGpu() const { return gpu; }
+    void MarkDrawnInto() { gpuIsNewer = true; }
+    // False while the texture is all zero or lives on the GPU alone.
+    bool HasBytes() const { return !bytes.empty(); }
+
+private:
+    size_t pixelSize() const;
+    Color decode(const uint8_t* pixel) const;
+    void encode(Color color, uint8_t* pixel) const;
+
+    int width;
+    int height;
+    TextureFormat format;
+    mutable std::vector<uint8_t> bytes;
+    mutable bool gpuIsNewer = false;
+    mutable GpuCopy gpu;
+};
+
+}  // namespace bauble
