@@ -1,0 +1,36 @@
+#include "platform/scene/frame.h"
+
+#include "platform/base/time.h"
+#include "platform/routines/scheduler.h"
+#include "platform/scene/lifecycle.h"
+#include "platform/scene/scenes.h"
+#include "platform/tweens/tween.h"
+
+namespace bauble::Frame {
+
+void Advance(float realSeconds, [[maybe_unused]] Draw draw) {
+    Time::BeginFrame(realSeconds);
+    Scenes::RunPendingLoads();
+
+    Lifecycle::RunStarts();
+    Lifecycle::RunUpdates();
+    Tween::UpdateAll();
+    Routines::ResumeDue();
+    Lifecycle::RunStarts();
+
+    Lifecycle::RunLateUpdates();
+    // Whatever was activated since also starts before it is drawn.
+    Lifecycle::RunStarts();
+
+    Routines::ResumeAtEndOfFrame();
+    Lifecycle::RunDestruction();
+}
+
+void Quit() {
+    for (Ref<Node> node : Scenes::AllNodes(Search::All)) Lifecycle::NotifyQuit(*node);
+    Scenes::DestroyAll();
+    Tween::DropAll();
+    Assets::ReleaseAll();
+}
+
+}  // namespace bauble::Frame

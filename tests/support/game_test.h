@@ -1,0 +1,53 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/base/event.h"
+#include "platform/scene/assets.h"
+#include "platform/scene/component.h"
+#include "platform/scene/scenes.h"
+
+namespace bauble {
+
+// The base of every test that runs frames. A test fails if it ends with a fault or a missing asset that it
+// did not announce. Much of the game's state lives for the process, so run one test per process, as CTest
+// does.
+class GameTest : public testing::Test {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    void RunFrames(int count = 1);
+    void RunSeconds(float seconds);
+    // False when the time ran out.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float limitSeconds = 30);
+
+    float frameSeconds = 1.f / 60;
+    int expectedFaults = 0;
+    size_t expectedMissingAssets = 0;
+    // Every line logged so far.
+    std::vector<std::string> logLines;
+
+private:
+    Subscription logListener;
+};
+
+// Matches a vector within a distance of another.
+MATCHER_P2(IsNear, expected, tolerance, "") { return glm::distance(arg, expected) <= tolerance; }
+
+}  // namespace bauble
+
+namespace glm {
+
+template <length_t N>
+void PrintTo(const vec<N, float>& vector, std::ostream* out) {
+    for (length_t i = 0; i < N; ++i) *out << (i == 0 ? "(" : ", ") << vector[i];
+    *out << ")";
+}
+
+}  // namespace glm
