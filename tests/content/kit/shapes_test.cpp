@@ -1,0 +1,60 @@
+#include "content/kit/shapes.h"
+
+#include "support/game_test.h"
+
+namespace bauble::kit {
+namespace {
+
+// Positive only when the faces look outwards.
+float Volume(const Shape& shape) {
+    float volume = 0;
+    for (size_t i = 0; i < shape.triangles.size(); i += 3) {
+        const auto at = [&](size_t k) { return shape.vertices[shape.triangles[i + k]].position; };
+        volume += glm::dot(at(0), glm::cross(at(1), at(2))) / 6;
+    }
+    return volume;
+}
+
+TEST(ShapesTest, SolidsAreClosedAndFaceOutwards) {
+    std::vector<Plane> cube = FacetRing(4, {1, 0}, 0);
+    cube.insert(cube.end(), {{UP, UP}, {-UP, -UP}});
+    const Outline plate = RoundedRect({4, 2}, 0);
+    const std::vector<Outline> holes{Moved(Circle(0.5f), {-1, 0}), Moved(Circle(0.5f), {1, 0})};
+    Path hoop;
+    for (Vec2 point : Circle(2)) hoop.emplace_back(point, 0);
+
+    const struct {
+        const char* name;
+        Shape shape;
+        float volume;
+    } cases[] = {
+        {"box", RoundedBox({1, 2, 3}, 0.05f), 6},
+        {"sharp box", RoundedBox({1, 2, 3}, 0), 6},
+        {"mirrored sphere", Sphere(1, 40).Scaled({-1, 1, 1}), 4 * PI / 3},
+        {"cylinder", Cylinder(1, 2, 0.05f), 2 * PI},
+        {"cone", Cone(1, 0, 3, 0.02f), PI},
+        {"torus", Torus(2, 0.5f, 48, 24), PI * PI},
+        {"limb", Limb({1, 0, 0}, {1, 0, 2}, 1, 1, 32), 2 * PI + 4 * PI / 3},
+        {"plate with holes", Extrude(plate, 1, 0.02f, holes), 8 - PI / 2},
+        {"star", Extrude(Star(5, 1, 0.5f), 1, 0.02f), SignedArea(Star(5, 1, 0.5f))},
+        {"heart", Extrude(Heart(1), 1, 0.02f), SignedArea(Heart(1))},
+        {"tube", Tube({{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}, 1, Ends::Open, 32), 2 * PI},
+        {"hoop", Tube(hoop, 0.5f, Ends::Closed, 32), PI * PI},
+        {"facet cut", FacetCut(cube, 2), 8},
+    };
+    for (const auto& [name, shape, volume] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_NEAR(Volume(shape), volume, 0.03f * volume);
+        // Only a closed surface has the same volume from every origin.
+        EXPECT_NEAR(Volume(shape.Moved({5, 7, 3})), Volume(shape), 0.002f * volume);
+        for (size_t i = 0; i < shape.triangles.size(); i += 3) {
+            const auto at = [&](size_t k) { return shape.vertices[shape.triangles[i + k]]; };
+            const Vec3 area = glm::cross(at(1).position - at(0).position, at(2).position - at(0).position);
+            ASSERT_GE(glm::dot(area, at(0).normal), -1e-6f);
+            ASSERT_NEAR(glm::length(at(0).normal), 1, 1e-3f);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace bauble::kit
