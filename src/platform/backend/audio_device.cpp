@@ -1,0 +1,46 @@
+#include "platform/backend/audio_device.h"
+
+#include <SDL.h>
+
+#include "platform/base/log.h"
+
+namespace bauble {
+namespace {
+
+constexpr int CHANNELS = 2;
+// About 23 ms: short enough for a tap to sound at once, long enough to outlast a busy processor.
+constexpr int BUFFER_FRAMES = 1024;
+
+}  // namespace
+
+AudioDevice::AudioDevice() {
+    const SDL_AudioSpec format{.freq = AudioClip::SAMPLE_RATE,
+                               .format = AUDIO_S16SYS,
+                               .channels = CHANNELS,
+                               .samples = BUFFER_FRAMES,
+                               .callback = fill,
+                               .userdata = this};
+    subsystemStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (subsystemStarted) device = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
+    if (device == 0) {
+        Log::Warning("No audio device, so the game is silent: {}", SDL_GetError());
+        return;
+    }
+    mixdown.emplace();
+    SDL_PauseAudioDevice(device, SDL_FALSE);
+}
+
+AudioDevice::~AudioDevice() {
+    if (device != 0) SDL_CloseAudioDevice(device);
+    if (subsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioDevice::fill(void* self, uint8_t* stream, int bytes) {
+    auto& audio = *static_cast<AudioDevice*>(self);
+    audio.mono.resize(bytes / (CHANNELS * sizeof(int16_t)));
+    audio.mixdown->Render(audio.mono);
+    auto* output = reinterpret_cast<int16_t*>(stream);
+    for (int16_t sample : audio.mono) output = std::fill_n(output, CHANNELS, sample);
+}
+
+}  // namespace bauble
