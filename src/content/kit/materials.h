@@ -18,7 +18,7 @@ Asset<Material> Paint(Color color = WHITE, float roughness = 0.25f);
 Asset<Material> Metal(Color color, float roughness = 0.15f);
 // Frost runs from 0, clear, to 1, milky. It is the property "_Frost".
 Asset<Material> Glass(Color color, float frost = 0);
-// For a mesh with flat facets around its own origin.
+// For a mesh of one stone with flat facets, its table towards y.
 Asset<Material> Gem(Color color);
 // Shines by itself, palest where it faces the viewer.
 Asset<Material> Glow(Color color);

@@ -13,7 +13,7 @@ namespace bauble {
 // Channels that a format lacks read as 0, and alpha as 1.
 enum class TextureFormat { RGBA8, R8, RGBAHalf };
 enum class TextureWrap { Clamp, Repeat };
-// Mipmaps is linear, and also smooth when drawn small.
+// Mipmaps is linear, and also smooth when drawn small; choose it before the texture is first drawn.
 enum class TextureFilter { Point, Linear, Mipmaps };
 
 // A picture with straight alpha, its first row at the bottom. Any texture can be both edited here and drawn

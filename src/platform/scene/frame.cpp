@@ -1,6 +1,7 @@
 #include "platform/scene/frame.h"
 
 #include "platform/base/time.h"
+#include "platform/render/graphics.h"
 #include "platform/routines/scheduler.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scenes.h"
@@ -8,7 +9,7 @@
 
 namespace bauble::Frame {
 
-void Advance(float realSeconds, [[maybe_unused]] Draw draw) {
+void Advance(float realSeconds, Draw draw) {
     Time::BeginFrame(realSeconds);
     Scenes::RunPendingLoads();
 
@@ -22,6 +23,7 @@ void Advance(float realSeconds, [[maybe_unused]] Draw draw) {
     // Whatever was activated since also starts before it is drawn.
     Lifecycle::RunStarts();
 
+    if (draw == Draw::Yes) Graphics::DrawFrame();
     Routines::ResumeAtEndOfFrame();
     Lifecycle::RunDestruction();
 }

@@ -1,0 +1,3 @@
+#include "fragment.glsl"
+
+void main() { fragColor = texture(_MainTex, vUv); }

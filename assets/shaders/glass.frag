@@ -1,0 +1,5 @@
+#include "glass.glsl"
+
+uniform float _Frost;
+
+void main() { fragColor = shadeGlass(baseColor(), _Frost); }

@@ -1,0 +1,4 @@
+// Paint and metal.
+#include "surface.glsl"
+
+void main() { fragColor = shade(materialSurface()); }

@@ -1,0 +1,209 @@
+#include "platform/backend/gl_objects.h"
+
+#include <bit>
+#include <utility>
+
+#include "platform/backend/gpu.h"
+
+namespace bauble::gl {
+namespace {
+
+constexpr int SAMPLES = 4;
+
+struct FormatNames {
+    GLenum storage, channels, type;
+};
+
+FormatNames NamesOf(TextureFormat format) {
+    switch (format) {
+        case TextureFormat::R8: return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
+        case TextureFormat::RGBAHalf: return {GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT};
+        default: return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
+    }
+}
+
+void SetSampling(GLint minFilter, GLint magFilter, GLint wrap) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void Upload(const Texture& texture) {
+    constexpr size_t LARGEST_PIXEL = 8;
+    const FormatNames names = NamesOf(texture.Format());
+    // A texture that is only drawn into needs no lasting copy on this side.
+    std::vector<uint8_t> zeros;
+    if (!texture.HasBytes()) zeros.resize(size_t(texture.Width()) * texture.Height() * LARGEST_PIXEL);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), names.channels, names.type,
+                    zeros.empty() ? texture.Bytes().data() : zeros.data());
+}
+
+struct Stream {
+    template <class T>
+    Stream(const std::vector<T>& values, Vec4 absent = {})
+        : data(values.data()), count(values.size()), floats(sizeof(T) / sizeof(float)), absent(absent) {}
+
+    size_t ByteCount() const { return count * floats * sizeof(float); }
+
+    const void* data;
+    size_t count;
+    int floats;
+    // What the shader reads from a mesh without this stream.
+    Vec4 absent;
+};
+
+// In the order of the locations in assets/shaders/vertex.glsl.
+std::array<Stream, 6> StreamsOf(const MeshData& data) {
+    return {Stream(data.vertices),
+            Stream(data.normals, {0, 0, -1, 0}),
+            Stream(data.tangents, {1, 0, 0, 1}),
+            Stream(data.uv),
+            Stream(data.uv2),
+            Stream(data.colors, Vec4(1))};
+}
+
+}  // namespace
+
+Name::~Name() {
+    if (Gpu::IsStarted()) release(1, &name);
+}
+
+const MeshBuffers& MeshBuffers::Bind(const Mesh& mesh) {
+    GpuCopy& copy = mesh.OnGpu();
+    if (!copy.object) copy.object = std::make_unique<MeshBuffers>();
+    auto& buffers = static_cast<MeshBuffers&>(*copy.object);
+    glBindVertexArray(buffers.vertexArray);
+    if (std::exchange(copy.isStale, false)) buffers.upload(mesh.Data());
+
+    GLuint location = 0;
+    for (const Stream& stream : StreamsOf(mesh.Data())) {
+        if (stream.count != mesh.Data().vertices.size()) glVertexAttrib4fv(location, &stream.absent.x);
+        ++location;
+    }
+    return buffers;
+}
+
+void MeshBuffers::upload(const MeshData& data) {
+    const auto streams = StreamsOf(data);
+    size_t size = 0;
+    for (const Stream& stream : streams) size += stream.ByteCount();
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, size, nullptr, GL_STATIC_DRAW);
+
+    size_t offset = 0;
+    for (GLuint location = 0; location < streams.size(); ++location) {
+        const Stream& stream = streams[location];
+        if (stream.count != data.vertices.size()) {
+            glDisableVertexAttribArray(location);
+            continue;
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, offset, stream.ByteCount(), stream.data);
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, stream.floats, GL_FLOAT, GL_FALSE, 0,
+                              reinterpret_cast<void*>(offset));
+        offset += stream.ByteCount();
+    }
+
+    std::vector<uint32_t> indices;
+    firstIndices.clear();
+    for (const auto& submesh : data.submeshes) {
+        firstIndices.push_back(indices.size());
+        indices.insert(indices.end(), submesh.begin(), submesh.end());
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
+}
+
+TextureImage& TextureImage::Of(const Texture& texture) {
+    GpuCopy& copy = texture.OnGpu();
+    const bool isNew = !copy.object;
+    if (isNew) copy.object = std::make_unique<TextureImage>();
+    auto& self = static_cast<TextureImage&>(*copy.object);
+    glBindTexture(GL_TEXTURE_2D, self.image);
+    if (isNew) {
+        const auto longSide = static_cast<unsigned>(std::max(texture.Width(), texture.Height()));
+        const int levels = texture.filter == TextureFilter::Mipmaps ? int(std::bit_width(longSide)) : 1;
+        glTexStorage2D(GL_TEXTURE_2D, levels, NamesOf(texture.Format()).storage, texture.Width(),
+                       texture.Height());
+    }
+    if (std::exchange(copy.isStale, false)) {
+        Upload(texture);
+        self.mipmapsAreStale = true;
+    }
+    return self;
+}
+
+void TextureImage::BindForSampling(const Texture& texture, int unit) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    TextureImage& self = Of(texture);
+    const bool hasMipmaps = texture.filter == TextureFilter::Mipmaps;
+    const GLint filter = texture.filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+    SetSampling(hasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : filter, filter,
+                texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    if (hasMipmaps && std::exchange(self.mipmapsAreStale, false)) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void TextureImage::BindForDrawing(Texture& texture) {
+    TextureImage& self = Of(texture);
+    self.bindFramebuffer(GL_DRAW_FRAMEBUFFER);
+    self.mipmapsAreStale = true;
+    texture.MarkDrawnInto();
+    glViewport(0, 0, texture.Width(), texture.Height());
+}
+
+void TextureImage::BindForReading(const Texture& texture) {
+    Of(texture).bindFramebuffer(GL_READ_FRAMEBUFFER);
+}
+
+void TextureImage::bindFramebuffer(GLenum target) {
+    const bool isNew = !framebuffer;
+    if (isNew) framebuffer.emplace(glGenFramebuffers, glDeleteFramebuffers);
+    glBindFramebuffer(target, *framebuffer);
+    if (isNew) glFramebufferTexture2D(target, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, image, 0);
+}
+
+SmoothTarget::SmoothTarget(int width, int height) : resolved(width, height) {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, SAMPLES, format, width, height);
+        glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+}
+
+void SmoothTarget::Bind() const {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, resolved.Width(), resolved.Height());
+}
+
+Texture& SmoothTarget::Resolve() {
+    const int width = resolved.Width();
+    const int height = resolved.Height();
+    TextureImage::BindForDrawing(resolved);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    return resolved;
+}
+
+ShadowMap::ShadowMap() {
+    glActiveTexture(GL_TEXTURE0 + UNIT);
+    glBindTexture(GL_TEXTURE_2D, depth);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, Gpu::SHADOW_MAP_SIZE, Gpu::SHADOW_MAP_SIZE);
+    SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glActiveTexture(GL_TEXTURE0);
+
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+}
+
+void ShadowMap::Bind() const {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, Gpu::SHADOW_MAP_SIZE, Gpu::SHADOW_MAP_SIZE);
+}
+
+}  // namespace bauble::gl

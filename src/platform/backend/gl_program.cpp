@@ -1,0 +1,183 @@
+#include "platform/backend/gl_program.h"
+
+#include <fmt/core.h>
+
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/backend/gl_objects.h"
+#include "platform/backend/gpu.h"
+#include "platform/storage/files.h"
+
+namespace bauble::gl {
+namespace {
+
+constexpr std::string_view PREAMBLE = "#version 310 es\nprecision highp float;\nprecision highp sampler2D;\n";
+constexpr std::string_view INCLUDE = "#include \"";
+constexpr std::array<std::string_view, 5> BUILT_IN = {"uModel", "uNormalMatrix", "uBounds", "uOpaque",
+                                                      "uShadowMap"};
+
+Files::Path ShaderPath(const std::string& file) { return Files::AssetsFolder() / "shaders" / file; }
+
+// One stage's text. Each file is included once, and the compiler's messages name it by its place in `files`.
+struct Source {
+    void Append(const std::string& file) {
+        if (std::ranges::count(files, file) > 0) return;
+        const std::optional<std::string> content = Files::Read(ShaderPath(file));
+        if (!content) throw std::runtime_error("There is no shader file " + file);
+        const size_t fileNumber = files.size();
+        files.push_back(file);
+
+        std::istringstream lines(*content);
+        text += fmt::format("#line 1 {}\n", fileNumber);
+        int lineNumber = 1;
+        for (std::string line; std::getline(lines, line); ++lineNumber) {
+            if (line.starts_with(INCLUDE)) {
+                Append(line.substr(INCLUDE.size(), line.rfind('"') - INCLUDE.size()));
+                line = fmt::format("#line {} {}", lineNumber + 1, fileNumber);
+            }
+            text += line + '\n';
+        }
+    }
+
+    std::string text;
+    std::vector<std::string> files;
+};
+
+void AttachStage(GLuint program, GLenum stage, const std::string& file, const std::string& defines) {
+    Source source{std::string(PREAMBLE) + defines};
+    source.Append(file);
+
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.text.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    // It lives on for as long as the program does.
+    glDeleteShader(shader);
+
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled) return;
+    char log[2048] = {};
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    std::string message = log;
+    for (size_t i = 0; i < source.files.size(); ++i) message += fmt::format(" {}={}", i, source.files[i]);
+    throw std::runtime_error(message);
+}
+
+GLuint Link(const std::string& shader, const std::string& defines) {
+    const GLuint program = glCreateProgram();
+    try {
+        const std::string ownVertex = shader + ".vert";
+        AttachStage(program, GL_VERTEX_SHADER, Files::Exists(ShaderPath(ownVertex)) ? ownVertex : "mesh.vert",
+                    defines);
+        AttachStage(program, GL_FRAGMENT_SHADER, shader + ".frag", defines);
+        glLinkProgram(program);
+        GLint linked = 0;
+        glGetProgramiv(program, GL_LINK_STATUS, &linked);
+        if (linked) return program;
+        char log[2048] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        throw std::runtime_error(log);
+    } catch (...) {
+        glDeleteProgram(program);
+        throw;
+    }
+}
+
+// Turns normals as the matrix turns surfaces. Unlike the inverse it exists where a scale is zero.
+glm::mat3 NormalMatrix(const Mat4& matrix) {
+    glm::mat3 axes(matrix);
+    const float longest = std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
+    if (longest > 0) axes /= longest;
+    const glm::mat3 cofactors(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]),
+                              glm::cross(axes[0], axes[1]));
+    return glm::determinant(axes) < 0 ? -cofactors : cofactors;
+}
+
+}  // namespace
+
+Program::Program(const std::string& shader, const std::string& defines)
+    : program(Link(shader, defines)),
+      modelLocation(glGetUniformLocation(program, "uModel")),
+      normalMatrixLocation(glGetUniformLocation(program, "uNormalMatrix")),
+      boundsLocation(glGetUniformLocation(program, "uBounds")),
+      opaqueLocation(glGetUniformLocation(program, "uOpaque")) {
+    glProgramUniform1i(program, glGetUniformLocation(program, "uShadowMap"), ShadowMap::UNIT);
+    findProperties();
+}
+
+Program::~Program() {
+    if (Gpu::IsStarted()) glDeleteProgram(program);
+}
+
+void Program::Use(const DrawItem& item, const Texture& white) const {
+    glUseProgram(program);
+    glUniformMatrix4fv(modelLocation, 1, GL_FALSE, &item.matrix[0].x);
+    const glm::mat3 normalMatrix = NormalMatrix(item.matrix);
+    glUniformMatrix3fv(normalMatrixLocation, 1, GL_FALSE, &normalMatrix[0].x);
+    glUniform1f(opaqueLocation, item.material->blend == Blend::Opaque ? 1 : 0);
+    if (boundsLocation >= 0) {
+        const Bounds& bounds = item.mesh->GetBounds();
+        const Vec3 size = bounds.Size();
+        const Vec4 sphere(bounds.Center(), std::max({size.x, size.y, size.z}) / 2);
+        glUniform4fv(boundsLocation, 1, &sphere.x);
+    }
+    for (const Property& property : properties) set(property, item, white);
+}
+
+void Program::findProperties() {
+    GLint count = 0;
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+    int nextUnit = 0;
+    for (GLint i = 0; i < count; ++i) {
+        char name[128] = {};
+        Property property{};
+        glGetActiveUniform(program, i, sizeof name, nullptr, &property.length, &property.type, name);
+        property.location = glGetUniformLocation(program, name);
+        // An array is listed by its first element.
+        property.name = std::string_view(name).substr(0, std::string_view(name).find('['));
+        if (property.location < 0 || std::ranges::count(BUILT_IN, property.name) > 0) continue;
+        if (property.type == GL_SAMPLER_2D) {
+            property.textureUnit = nextUnit++;
+            glProgramUniform1i(program, property.location, property.textureUnit);
+        }
+        properties.push_back(std::move(property));
+    }
+}
+
+void Program::set(const Property& property, const DrawItem& item, const Texture& white) {
+    const Material& material = *item.material;
+    const std::string& name = property.name;
+    const GLint location = property.location;
+    const Vec4 vector = material.GetVector(name);
+    switch (property.type) {
+        case GL_FLOAT: glUniform1f(location, material.GetFloat(name)); break;
+        case GL_INT:
+        case GL_BOOL: glUniform1i(location, static_cast<int>(material.GetFloat(name))); break;
+        case GL_FLOAT_VEC2: glUniform2fv(location, 1, &vector.x); break;
+        case GL_FLOAT_VEC3: glUniform3fv(location, 1, &vector.x); break;
+        case GL_FLOAT_VEC4: {
+            std::vector<Color> colors = material.GetColorArray(name);
+            if (colors.empty()) colors.push_back(material.GetColor(name));
+            colors.resize(property.length, CLEAR);
+            glUniform4fv(location, property.length, &colors[0].r);
+            break;
+        }
+        case GL_FLOAT_MAT4: {
+            const Mat4 matrix = material.GetMatrix(name);
+            glUniformMatrix4fv(location, 1, GL_FALSE, &matrix[0].x);
+            break;
+        }
+        case GL_SAMPLER_2D: {
+            const Texture* texture =
+                item.texture && name == "_MainTex" ? item.texture : material.GetTexture(name).Get();
+            TextureImage::BindForSampling(texture ? *texture : white, property.textureUnit);
+            break;
+        }
+        default: break;
+    }
+}
+
+}  // namespace bauble::gl

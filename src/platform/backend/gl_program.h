@@ -1,0 +1,42 @@
+#pragma once
+
+#include <GLES3/gl31.h>
+
+#include "platform/render/draw_item.h"
+
+namespace bauble::gl {
+
+// One shader of assets/shaders/ built with one set of keywords.
+class Program {
+public:
+    // `defines` goes in front of both stages. Throws std::runtime_error with the compiler's words.
+    Program(const std::string& shader, const std::string& defines);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Makes it current and sets every uniform. `white` stands in for unset textures.
+    void Use(const DrawItem& item, const Texture& white) const;
+
+private:
+    // A uniform that a material's property feeds.
+    struct Property {
+        std::string name;
+        GLint location;
+        GLenum type;
+        GLint length;
+        int textureUnit;
+    };
+
+    void findProperties();
+    static void set(const Property& property, const DrawItem& item, const Texture& white);
+
+    GLuint program;
+    GLint modelLocation;
+    GLint normalMatrixLocation;
+    GLint boundsLocation;
+    GLint opaqueLocation;
+    std::vector<Property> properties;
+};
+
+}  // namespace bauble::gl

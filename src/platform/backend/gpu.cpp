@@ -1,0 +1,201 @@
+#include "platform/backend/gpu.h"
+
+#include <cstring>
+#include <glm/gtc/packing.hpp>
+
+#include "platform/backend/gl_device.h"
+#include "platform/backend/gl_objects.h"
+#include "platform/backend/gl_program.h"
+#include "platform/base/log.h"
+#include "platform/render/screen.h"
+
+namespace bauble {
+namespace {
+
+struct Device {
+    gl::Name passValues{glGenBuffers, glDeleteBuffers};
+    gl::ShadowMap shadowMap;
+    std::optional<gl::SmoothTarget> screen;
+    // Shared by the cameras that draw into textures.
+    std::optional<gl::SmoothTarget> offscreen;
+    // By shader and keywords; null for one that failed to build.
+    std::unordered_map<std::string, std::unique_ptr<gl::Program>> programs;
+    Texture white{1, 1};
+    Mesh quad{MeshData{.vertices = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}},
+                       .uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}},
+                       .submeshes = {{0, 1, 2, 0, 2, 3}}}};
+    bool passHasShadows = false;
+};
+
+// A plain pointer, since assets ask for it while the process ends.
+Device* device = nullptr;
+int64_t drawCount = 0;
+
+void SetEnabled(GLenum feature, bool enabled) { enabled ? glEnable(feature) : glDisable(feature); }
+
+void SetPassValues(const Gpu::PassValues& values) {
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, device->passValues);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof values, &values, GL_STREAM_DRAW);
+    device->passHasShadows = values.shadowStrength > 0;
+}
+
+void Clear(std::optional<Color> color, bool depth) {
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+}
+
+gl::SmoothTarget& Sized(std::optional<gl::SmoothTarget>& target, Vec2 size) {
+    if (!target || target->Size() != size) {
+        target.emplace(static_cast<int>(size.x), static_cast<int>(size.y));
+        Clear(BLACK, true);
+    }
+    return *target;
+}
+
+const gl::Program* ProgramFor(const DrawItem& item) {
+    const Material& material = *item.material;
+    std::string defines;
+    for (const std::string& keyword : material.Keywords()) defines += "#define " + keyword + "\n";
+    if (item.texture || material.MainTexture()) defines += "#define HAS_MAIN_TEX\n";
+    if (device->passHasShadows) defines += "#define HAS_SHADOWS\n";
+
+    auto [entry, isNew] = device->programs.try_emplace(material.shader + defines);
+    std::unique_ptr<gl::Program>& program = entry->second;
+    if (isNew) {
+        Faults::Guard("shader " + material.shader,
+                      [&] { program = std::make_unique<gl::Program>(material.shader, defines); });
+    }
+    return program.get();
+}
+
+// Whatever the mode, the target's alpha ends up as coverage and its colours premultiplied.
+void SetBlend(Blend blend) {
+    SetEnabled(GL_BLEND, blend != Blend::Opaque);
+    switch (blend) {
+        case Blend::Opaque: break;
+        case Blend::Alpha:
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case Blend::Premultiplied: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+        case Blend::Additive: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE); break;
+        case Blend::Multiply: glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE); break;
+    }
+}
+
+void SetState(const DrawItem& item) {
+    const Material& material = *item.material;
+    SetBlend(material.blend);
+    SetEnabled(GL_DEPTH_TEST, material.depthTest || material.depthWrite);
+    glDepthFunc(material.depthTest ? GL_LEQUAL : GL_ALWAYS);
+    glDepthMask(material.depthWrite);
+    SetEnabled(GL_CULL_FACE, material.cull != Cull::None);
+    const bool isMirrored = glm::determinant(glm::mat3(item.matrix)) < 0;
+    glFrontFace(isMirrored ? GL_CCW : GL_CW);
+    SetEnabled(GL_SCISSOR_TEST, item.scissor.has_value());
+    if (item.scissor) {
+        const glm::ivec2 corner(glm::round(item.scissor->min));
+        const glm::ivec2 size = glm::max(glm::ivec2(glm::round(item.scissor->max)) - corner, 0);
+        glScissor(corner.x, corner.y, size.x, size.y);
+    }
+}
+
+}  // namespace
+
+void gl::StartDevice() {
+    device = new Device;
+    device->white.Fill(WHITE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glDisable(GL_DITHER);
+}
+
+void gl::StopDevice() {
+    delete device;
+    device = nullptr;
+}
+
+namespace Gpu {
+
+bool IsStarted() { return device != nullptr; }
+
+void BeginScenePass(const Texture* target, const PassValues& values, std::optional<Color> clearColor,
+                    bool clearDepth) {
+    (target ? Sized(device->offscreen, target->Size()) : Sized(device->screen, Screen::Size())).Bind();
+    Clear(clearColor, clearDepth);
+    SetPassValues(values);
+}
+
+void ResolveInto(Texture& target) {
+    const Texture& premultiplied = device->offscreen->Resolve();
+    BeginTexturePass(target, {});
+    DrawQuad(Material("unpremultiply"), &premultiplied);
+}
+
+void BeginShadowPass(const PassValues& values) {
+    device->shadowMap.Bind();
+    Clear(std::nullopt, true);
+    SetPassValues(values);
+}
+
+void BeginTexturePass(Texture& target, const PassValues& values) {
+    gl::TextureImage::BindForDrawing(target);
+    SetPassValues(values);
+}
+
+void Draw(const DrawItem& item) {
+    if (item.submesh < 0 || item.submesh >= item.mesh->SubmeshCount() || item.firstIndex < 0) return;
+    const int available =
+        static_cast<int>(item.mesh->Data().submeshes[item.submesh].size()) - item.firstIndex;
+    const int count =
+        item.indexCount == DrawItem::ALL_INDICES ? available : std::min(item.indexCount, available);
+    if (count <= 0) return;
+    const gl::Program* program = ProgramFor(item);
+    if (!program) return;
+
+    program->Use(item, device->white);
+    SetState(item);
+    const size_t first = gl::MeshBuffers::Bind(*item.mesh).FirstIndex(item.submesh) + item.firstIndex;
+    const auto drawWithout = [&](GLenum face) {
+        glCullFace(face);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(first * sizeof(uint32_t)));
+        ++drawCount;
+    };
+    if (item.material->cull == Cull::BackThenFront) drawWithout(GL_FRONT);
+    drawWithout(item.material->cull == Cull::Front ? GL_FRONT : GL_BACK);
+}
+
+void DrawQuad(const Material& material, const Texture* source) {
+    Draw({.mesh = &device->quad, .material = &material, .texture = source});
+}
+
+int64_t DrawCount() { return drawCount; }
+
+Texture& ResolveScreen() { return Sized(device->screen, Screen::Size()).Resolve(); }
+
+void ReadBack(const Texture& texture, std::span<uint8_t> bytes) {
+    if (!IsStarted()) return;
+    gl::TextureImage::BindForReading(texture);
+    const auto read = [&](GLenum type, void* pixels) {
+        glReadPixels(0, 0, texture.Width(), texture.Height(), GL_RGBA, type, pixels);
+    };
+    // Only four bytes or four floats to a pixel can be read everywhere.
+    if (texture.Format() == TextureFormat::RGBA8) {
+        read(GL_UNSIGNED_BYTE, bytes.data());
+    } else if (texture.Format() == TextureFormat::R8) {
+        std::vector<uint8_t> rgba(bytes.size() * 4);
+        read(GL_UNSIGNED_BYTE, rgba.data());
+        for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = rgba[i * 4];
+    } else {
+        std::vector<float> floats(bytes.size() / sizeof(uint16_t));
+        read(GL_FLOAT, floats.data());
+        for (size_t i = 0; i < floats.size(); ++i) {
+            const uint16_t half = glm::packHalf1x16(floats[i]);
+            std::memcpy(&bytes[i * sizeof half], &half, sizeof half);
+        }
+    }
+}
+
+}  // namespace Gpu
+}  // namespace bauble

@@ -1,0 +1,49 @@
+// What drawing asks of the GPU. Nothing but IsStarted may be called before the context has started.
+#pragma once
+
+#include "platform/render/draw_item.h"
+
+namespace bauble::Gpu {
+
+inline constexpr int SHADOW_MAP_SIZE = 512;
+
+// The values that all draws of a pass share: the block "Pass" of assets/shaders/pass.glsl, field by field.
+struct PassValues {
+    Mat4 viewProjection{1};
+    Mat4 worldToShadow{0};
+    Mat4 worldToStudio{1};
+    // The camera's place with w = 1, or the direction towards an orthographic one with w = 0.
+    Vec4 eye{0, 0, -1, 0};
+    Vec4 toLight{0, 1, 0, 0};
+    float exposure = 1;
+    float shadowStrength = 0;
+    // The width of a texel of the shadow map, in the world.
+    float shadowTexel = 0;
+    float time = 0;
+};
+
+bool IsStarted();
+
+// Draws go to the pass that was last begun. A scene pass has depth and smooth edges; without a target it
+// draws the screen's picture.
+void BeginScenePass(const Texture* target, const PassValues& values, std::optional<Color> clearColor,
+                    bool clearDepth);
+// Moves the picture of a scene pass into its target.
+void ResolveInto(Texture& target);
+void BeginShadowPass(const PassValues& values);
+// Straight into the texture.
+void BeginTexturePass(Texture& target, const PassValues& values);
+
+// A shader that fails to build is one fault, and draws nothing from then on.
+void Draw(const DrawItem& item);
+// Covers the pass's target; its view must be the identity.
+void DrawQuad(const Material& material, const Texture* source);
+// Draws of the whole process.
+int64_t DrawCount();
+
+// The screen's picture as drawn so far.
+Texture& ResolveScreen();
+// Fills `bytes` in the texture's own format.
+void ReadBack(const Texture& texture, std::span<uint8_t> bytes);
+
+}  // namespace bauble::Gpu

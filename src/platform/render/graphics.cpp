@@ -1,0 +1,68 @@
+#include "platform/render/graphics.h"
+
+#include "platform/backend/gl_context.h"
+#include "platform/backend/gpu.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/scene/roster.h"
+
+namespace bauble::Graphics {
+namespace {
+
+float pictureBrightness = 0;
+int64_t drawsBeforeFrame = 0;
+
+void BlitFrom(const Texture* source, Texture& target, const Material& material) {
+    if (!IsStarted()) return;
+    Gpu::BeginTexturePass(target, {});
+    Gpu::DrawQuad(material, source);
+}
+
+}  // namespace
+
+void StartOffscreen(int width, int height) {
+    if (!IsStarted()) GlContext::StartOffscreen();
+    Screen::SetSize(width, height);
+}
+
+bool IsStarted() { return Gpu::IsStarted(); }
+
+void DrawFrame() {
+    if (!IsStarted()) return;
+    drawsBeforeFrame = Gpu::DrawCount();
+    std::vector<Camera*> cameras = Roster<Camera>::Members();
+    std::erase_if(cameras, [](Camera* camera) { return !camera->node->IsShown(); });
+    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+
+    const bool screenGetsCleared = std::ranges::any_of(cameras, [](Camera* camera) {
+        return !camera->targetTexture && camera->clearMode == ClearMode::SolidColor;
+    });
+    if (!screenGetsCleared) Gpu::BeginScenePass(nullptr, {}, BLACK, true);
+    for (Camera* camera : cameras) Faults::Guard("drawing", [&] { camera->Render(); });
+}
+
+Asset<Texture> Screenshot() {
+    return IsStarted() ? Gpu::ResolveScreen().Clone() : MakeAsset<Texture>(Screen::Width(), Screen::Height());
+}
+
+int DrawCalls() { return static_cast<int>(Gpu::DrawCount() - drawsBeforeFrame); }
+
+float Brightness() { return pictureBrightness; }
+
+void SetBrightness(float brightness) { pictureBrightness = std::clamp(brightness, -100.0f, 100.0f); }
+
+void Blit(const Texture& source, Texture& target, const Material& material) {
+    BlitFrom(&source, target, material);
+}
+
+void Blit(const Texture& source, Texture& target) { BlitFrom(&source, target, Material("copy")); }
+
+void Blit(Texture& target, const Material& material) { BlitFrom(nullptr, target, material); }
+
+void DrawInto(Texture& target, const DrawItem& item, const Mat4& viewProjection) {
+    if (!IsStarted()) return;
+    Gpu::BeginTexturePass(target, {.viewProjection = viewProjection});
+    Gpu::Draw(item);
+}
+
+}  // namespace bauble::Graphics

@@ -1,0 +1,129 @@
+#include "platform/render/texture.h"
+
+#include <algorithm>
+#include <cstring>
+#include <glm/gtc/packing.hpp>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/backend/gpu.h"
+#include "platform/backend/png_codec.h"
+
+namespace bauble {
+namespace {
+
+uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); }
+float FromByte(uint8_t value) { return value / 255.0f; }
+
+int Wrapped(int index, int size, TextureWrap wrap) {
+    return wrap == TextureWrap::Repeat ? (index % size + size) % size : std::clamp(index, 0, size - 1);
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, TextureFormat format)
+    : width(std::max(width, 1)), height(std::max(height, 1)), format(format) {}
+
+Color Texture::GetPixel(int x, int y) const {
+    const size_t index = size_t(Wrapped(y, height, wrap)) * width + Wrapped(x, width, wrap);
+    return decode(&Bytes()[index * pixelSize()]);
+}
+
+Color Texture::GetPixelBilinear(Vec2 uv) const {
+    const Vec2 place = uv * Size() - 0.5f;
+    const glm::ivec2 corner(glm::floor(place));
+    const Vec2 share = glm::fract(place);
+    const auto row = [&](int y) { return Lerp(GetPixel(corner.x, y), GetPixel(corner.x + 1, y), share.x); };
+    return Lerp(row(corner.y), row(corner.y + 1), share.y);
+}
+
+std::vector<Color> Texture::GetPixels() const {
+    const std::span<const uint8_t> source = Bytes();
+    std::vector<Color> colors(size_t(width) * height);
+    for (size_t i = 0; i < colors.size(); ++i) colors[i] = decode(&source[i * pixelSize()]);
+    return colors;
+}
+
+void Texture::SetPixel(int x, int y, Color color) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    encode(color, &EditBytes()[(size_t(y) * width + x) * pixelSize()]);
+}
+
+void Texture::SetPixels(std::span<const Color> colors) {
+    if (colors.size() != size_t(width) * height) throw std::invalid_argument("SetPixels: wrong pixel count");
+    gpuIsNewer = false;
+    const std::span<uint8_t> target = EditBytes();
+    for (size_t i = 0; i < colors.size(); ++i) encode(colors[i], &target[i * pixelSize()]);
+}
+
+void Texture::Fill(Color color) {
+    gpuIsNewer = false;
+    const std::span<uint8_t> target = EditBytes();
+    const size_t step = pixelSize();
+    encode(color, target.data());
+    for (size_t i = step; i < target.size(); ++i) target[i] = target[i - step];
+}
+
+std::span<const uint8_t> Texture::Bytes() const {
+    bytes.resize(size_t(width) * height * pixelSize());
+    if (std::exchange(gpuIsNewer, false)) Gpu::ReadBack(*this, bytes);
+    return bytes;
+}
+
+std::span<uint8_t> Texture::EditBytes() {
+    Bytes();
+    gpu.isStale = true;
+    return bytes;
+}
+
+Asset<Texture> Texture::Clone() const {
+    auto copy = MakeAsset<Texture>(width, height, format);
+    copy->wrap = wrap;
+    copy->filter = filter;
+    if (gpuIsNewer) Bytes();
+    copy->bytes = bytes;
+    return copy;
+}
+
+std::vector<uint8_t> Texture::EncodePng() const {
+    if (format == TextureFormat::RGBA8) return PngCodec::Encode(width, height, Bytes());
+    Texture converted(width, height);
+    converted.SetPixels(GetPixels());
+    return converted.EncodePng();
+}
+
+Asset<Texture> Texture::DecodePng(std::span<const uint8_t> png) {
+    std::optional<PngCodec::Picture> picture = PngCodec::Decode(png);
+    if (!picture) return nullptr;
+    auto texture = MakeAsset<Texture>(picture->width, picture->height);
+    texture->bytes = std::move(picture->rgba);
+    return texture;
+}
+
+size_t Texture::pixelSize() const {
+    return format == TextureFormat::R8 ? 1 : format == TextureFormat::RGBA8 ? 4 : 8;
+}
+
+Color Texture::decode(const uint8_t* pixel) const {
+    if (format == TextureFormat::R8) return {FromByte(pixel[0]), 0, 0, 1};
+    if (format == TextureFormat::RGBA8) {
+        return {FromByte(pixel[0]), FromByte(pixel[1]), FromByte(pixel[2]), FromByte(pixel[3])};
+    }
+    uint16_t halves[4];
+    std::memcpy(halves, pixel, sizeof halves);
+    return {glm::unpackHalf1x16(halves[0]), glm::unpackHalf1x16(halves[1]), glm::unpackHalf1x16(halves[2]),
+            glm::unpackHalf1x16(halves[3])};
+}
+
+void Texture::encode(Color color, uint8_t* pixel) const {
+    const Vec4 channels = color.ToVec4();
+    if (format == TextureFormat::RGBAHalf) {
+        uint16_t halves[4];
+        for (int i = 0; i < 4; ++i) halves[i] = glm::packHalf1x16(channels[i]);
+        std::memcpy(pixel, halves, sizeof halves);
+        return;
+    }
+    for (int i = 0, count = static_cast<int>(pixelSize()); i < count; ++i) pixel[i] = ToByte(channels[i]);
+}
+
+}  // namespace bauble
