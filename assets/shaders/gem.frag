@@ -3,7 +3,7 @@
 #include "studio.glsl"
 
 const float REFRACTION = 1.0 / 1.7;
-const float DISPERSION = 0.07;
+const float DISPERSION = 0.11;
 const float SECTOR = 6.2831853 / 8.0;
 
 // The normal of the imagined facet in that direction from the middle: rings of eight, each half a step on.
@@ -35,11 +35,12 @@ void main() {
     vec3 caught = clamp(vec3(lamps(leaving + split), lamps(leaving), lamps(leaving - split)), 0.0, 1.0);
     vec3 tint = toLinear(base.rgb);
     vec3 deep = tint * mix(base.rgb, vec3(0.7, 0.75, 1.0), 0.3);
-    vec3 light = mix(deep * 0.16, tint * 1.45, caught * caught.g) + smoothstep(0.78, 1.0, caught) * 0.75;
+    vec3 light = mix(deep * 0.26, tint * 1.7, caught * caught.g) + smoothstep(0.7, 0.95, caught) * 0.8;
     light *= 0.8 + 0.35 * dot(normal, uToLight.xyz);
 
     vec3 reflected = reflect(-eye, normal);
     float rim = grazing(normal, eye);
-    light += environment(reflected, 0.1) * (0.06 + rim * rim * rim * 0.4) + highlight(reflected, 0.25);
+    light += environment(reflected, 0.1) * mix(tint * 0.14 + 0.015, vec3(0.4), rim * rim * rim);
+    light += highlight(reflected, 0.25) * 0.5;
     fragColor = vec4(toScreen(light), max(base.a, uOpaque));
 }

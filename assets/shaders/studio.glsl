@@ -4,8 +4,8 @@
 uniform highp sampler2DShadow uShadowMap;
 
 // Together they come to about 1 on a bench top, so that a colour shows as authored. Shade leans to lilac.
-const vec3 KEY_LIGHT = vec3(0.50, 0.49, 0.41);
-const vec3 SKY_LIGHT = vec3(0.58, 0.57, 0.66);
+const vec3 KEY_LIGHT = vec3(0.47, 0.53, 0.45);
+const vec3 SKY_LIGHT = vec3(0.62, 0.56, 0.65);
 const vec3 GROUND_LIGHT = vec3(0.50, 0.40, 0.43);
 const vec3 FILL_LIGHT = vec3(0.17, 0.18, 0.17);
 
@@ -30,20 +30,25 @@ vec3 surfaceNormal() { return normalize(gl_FrontFacing ? vNormal : -vNormal); }
 
 vec3 toStudio(vec3 direction) { return mat3(uWorldToStudio) * direction; }
 
+float shadowTap(float u, float v) { return texture(uShadowMap, vec3(u, v, vShadow.z - 0.0012)); }
+
 // How much of the key light arrives, from 0 to 1.
 float keyVisibility() {
 #ifdef HAS_SHADOWS
-    // These four taps also even out the chequered shadow of glass.
-    vec3 place = vec3(vShadow.xy, vShadow.z - 0.0012);
-    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
-    float lit = texture(uShadowMap, place + vec3(texel * vec2(-1.5, 0.5), 0.0)) +
-                texture(uShadowMap, place + vec3(texel * vec2(0.5, 1.5), 0.0)) +
-                texture(uShadowMap, place + vec3(texel * vec2(1.5, -0.5), 0.0)) +
-                texture(uShadowMap, place + vec3(texel * vec2(-0.5, -1.5), 0.0));
+    // Four weighted taps make a tent over 4 x 4 texels, which also evens out the chequered shadow of glass.
+    vec2 size = vec2(textureSize(uShadowMap, 0));
+    vec2 place = vShadow.xy * size + 0.5;
+    vec2 part = fract(place);
+    vec2 corner = place - part - 0.5;
+    vec2 share = 0.25 + 0.5 * part;
+    vec2 low = (corner + (2.0 - part) / (3.0 - 2.0 * part) - 1.0) / size;
+    vec2 high = (corner + part / (1.0 + 2.0 * part) + 1.0) / size;
+    float lit = mix(mix(shadowTap(low.x, low.y), shadowTap(high.x, low.y), share.x),
+                    mix(shadowTap(low.x, high.y), shadowTap(high.x, high.y), share.x), share.y);
     // Shadows fade out towards the edge of the map.
     vec3 off = abs(vShadow - 0.5);
     float inside = saturate((0.5 - max(off.x, max(off.y, off.z))) * 14.0);
-    return 1.0 - (1.0 - lit * 0.25) * inside * uShadowStrength;
+    return 1.0 - (1.0 - lit) * inside * uShadowStrength;
 #else
     return 1.0;
 #endif
@@ -74,7 +79,7 @@ float softBox(vec2 around, float height, vec2 facing, float spread, float bottom
 vec3 environment(vec3 direction, float roughness) {
     vec3 d = toStudio(direction);
     float sharpness = 1.0 / (0.05 + roughness * roughness * 2.2);
-    vec2 around = d.xz * inversesqrt(dot(d.xz, d.xz) + 1e-4);
+    vec2 around = d.xz * inversesqrt(dot(d.xz, d.xz) + 1e-4 + roughness * roughness * 0.25);
 
     vec3 walls = mix(vec3(0.09, 0.06, 0.12), vec3(0.95, 0.95, 1.05), saturate(d.y * 1.15));
     vec3 bench = mix(vec3(0.26, 0.18, 0.18), vec3(0.88, 0.74, 0.66), saturate(-d.y * 1.5 - 0.1));
@@ -91,7 +96,7 @@ vec3 environment(vec3 direction, float roughness) {
 float highlight(vec3 reflected, float roughness) {
     float width = 0.004 + roughness * roughness * 0.45;
     float falloff = width / (width + 1.0 - min(dot(reflected, uToLight.xyz), 1.0));
-    return falloff * falloff * falloff * (0.12 / (width + 0.015));
+    return falloff * falloff * falloff * (0.3 / (width + 0.015)) * (1.0 - roughness * 0.8);
 }
 
 // From 0 where a surface faces the eye to 1 at its rim.

@@ -37,8 +37,9 @@ vec4 shade(Surface surface) {
 
     vec3 mirrored = environment(reflected, surface.roughness) * (0.75 + 0.25 * visibility) +
                     highlight(reflected, surface.roughness) * visibility;
-    float coat = 0.065 * (1.0 - surface.roughness * 0.6) + fresnel * 0.4;
-    vec3 paint = albedo * diffuseLight(surface.normal, visibility) * (1.0 - coat) + mirrored * coat;
+    float coat = 0.08 * (1.0 - surface.roughness * 0.6) + fresnel * 0.4;
+    vec3 paint = albedo * diffuseLight(surface.normal, visibility) * (1.0 - coat * 0.6) +
+                 mirrored * (coat * saturate(0.3 + mirrored.g * 0.5));
     // Dim reflections have been round the metal more than once, which deepens its colour.
     vec3 tint = albedo * mix(surface.color, vec3(1.0), saturate(mirrored.g * 0.8));
     vec3 metal = (mirrored + 0.05) * mix(tint, vec3(1.0), fresnel * 0.5);

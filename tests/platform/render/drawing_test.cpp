@@ -1,0 +1,167 @@
+#include "content/kit/materials.h"
+#include "content/kit/shapes.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/render/mesh_renderer.h"
+#include "support/game_test.h"
+#include "support/pictures.h"
+
+namespace bauble {
+namespace {
+
+constexpr Color RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1};
+
+MATCHER_P(LooksLike, expected, "") {
+    *result_listener << testing::PrintToString(arg.ToVec4());
+    return ColorDistance(arg, expected) < 0.02f;
+}
+
+Ref<MeshRenderer> AddModel(const kit::Shape& shape, Asset<Material> material, Vec3 position = {}) {
+    Ref<MeshRenderer> model = Node::Create("Model")->Add<MeshRenderer>();
+    model->mesh = shape.ToMesh();
+    model->materials = {material};
+    model->node->SetPosition(position);
+    return model;
+}
+
+Ref<MeshRenderer> AddCard(Color color, Vec3 position = {}) {
+    return AddModel(kit::Quad({1, 1}), kit::Unlit(color), position);
+}
+
+class Drawing : public GameTest {
+protected:
+    Drawing() {
+        StartPictures(96, 128);
+        camera->node->SetPosition({0, 0, -4});
+        camera->backgroundColor = BLACK;
+    }
+
+    Color SeenAt(Vec3 world) {
+        const Vec3 point = camera->WorldToScreenPoint(world);
+        return TakePicture()->GetPixel(int(point.x), int(point.y));
+    }
+
+    Ref<Camera> camera = Node::Create("Camera")->Add<Camera>();
+};
+
+TEST_F(Drawing, PicturePointsAndRaysAgree) {
+    const Vec3 place{1, 1, 0};
+    AddCard(RED, place);
+    camera->orthographicSize = 2;
+    camera->node->SetEulerAngles({-5, 5, 0});
+    for (bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        const Vec3 point = camera->WorldToScreenPoint(place);
+        EXPECT_GT(point.x, 48);
+        EXPECT_GT(point.y, 64);
+        EXPECT_THAT(SeenAt(place), LooksLike(RED));
+        EXPECT_THAT(SeenAt({-1, 1, 0}), LooksLike(BLACK));
+        const Ray ray = camera->ScreenPointToRay(point);
+        EXPECT_THAT(ray.At(glm::distance(ray.origin, place)), IsNear(place, 1e-3f));
+    }
+}
+
+TEST_F(Drawing, LeavesOutBackFacesOtherLayersAndWhatIsOutOfViewOrDoomed) {
+    Ref<MeshRenderer> card = AddCard(RED);
+    card->castsShadow = false;
+    card->node->SetLocalScale({-1, 1, 1});
+    EXPECT_THAT(SeenAt({}), LooksLike(RED)) << "a mirror image keeps its front";
+    card->node->SetEulerAngles({0, 180, 0});
+    EXPECT_THAT(SeenAt({}), LooksLike(BLACK));
+
+    card->node->SetEulerAngles({});
+    AddCard(RED, {30, 0, 0})->castsShadow = false;
+    AddCard(GREEN, {0, 0, -1})->node->layer = Layer::UI;
+    camera->cullingMask = {Layer::Default};
+    AddCard(BLUE, {0, 0, -2})->node->Destroy();
+    EXPECT_THAT(SeenAt({}), LooksLike(RED));
+    EXPECT_EQ(Graphics::DrawCalls(), 1);
+}
+
+TEST_F(Drawing, BlendsFromFarToNearWithOverlaysAndLaterCamerasOnTop) {
+    AddCard(GREEN.WithAlpha(0.5f), {0, 0, -1});
+    AddCard(BLACK)->materials.push_back(kit::Unlit(RED.WithAlpha(0.5f)));
+    EXPECT_THAT(SeenAt({}), LooksLike(Color{0.25f, 0.5f, 0}));
+
+    Ref<Camera> over = Instantiate(camera);
+    over->depth = 1;
+    over->clearMode = ClearMode::Depth;
+    over->cullingMask = {Layer::UI};
+    Ref<MeshRenderer> behind = AddCard(BLUE, {0, 0, 1});
+    behind->node->layer = Layer::UI;
+    behind->scissor = Rect{{48, 0}, {96, 128}};
+    EXPECT_THAT(SeenAt({0.2f, 0, 0}), LooksLike(BLUE));
+    EXPECT_THAT(SeenAt({-0.2f, 0, 0}), LooksLike(Color{0.25f, 0.5f, 0}));
+}
+
+TEST_F(Drawing, ACopyKeepsTheEditsItWasMadeWith) {
+    Ref<MeshRenderer> original = AddCard(RED);
+    const Asset<Material> shared = original->materials[0];
+    original->OwnMaterial()->SetMainColor(GREEN);
+    original->OwnMesh();
+    EXPECT_THAT(SeenAt({}), LooksLike(GREEN));
+
+    Instantiate(original);
+    original->OwnMaterial()->SetMainColor(BLUE);
+    for (Vec3& vertex : original->OwnMesh()->Edit().vertices) vertex.y += 1.5f;
+    EXPECT_THAT(SeenAt({}), LooksLike(GREEN));
+    EXPECT_THAT(SeenAt({0, 1.5f, 0}), LooksLike(BLUE));
+    EXPECT_EQ(shared->MainColor(), RED);
+}
+
+TEST_F(Drawing, APhotoHasStraightAlphaAndSurvivesPng) {
+    AddCard(RED.WithAlpha(0.5f), {0, 1, 0});
+    camera->backgroundColor = WHITE.WithAlpha(0);
+    camera->targetTexture = MakeAsset<Texture>(64, 64);
+    camera->Render();
+
+    std::vector<uint8_t> png = camera->targetTexture->EncodePng();
+    const Asset<Texture> photo = Texture::DecodePng(png);
+    EXPECT_THAT(photo->GetPixelBilinear(camera->WorldToViewportPoint({0, 1, 0})),
+                LooksLike(RED.WithAlpha(0.5f)));
+    EXPECT_EQ(photo->GetPixelBilinear(camera->WorldToViewportPoint({0, -1, 0})), CLEAR);
+    png.resize(png.size() / 2);
+    EXPECT_FALSE(Texture::DecodePng(png));
+}
+
+TEST_F(Drawing, PixelsTravelBothWaysInEveryFormat) {
+    Material halve("unlit");
+    halve.SetMainColor({0.5f, 0.5f, 0.5f});
+    for (auto [format, value] : {std::pair(TextureFormat::RGBA8, 1.f), std::pair(TextureFormat::R8, 1.f),
+                                 std::pair(TextureFormat::RGBAHalf, -6.f)}) {
+        Texture first(3, 3, format), second(3, 3, format);
+        first.SetPixel(2, 0, {value, 0, 0});
+        Graphics::Blit(first, second, halve);
+        second.SetPixel(0, 2, {value, 0, 0});
+        Graphics::Blit(second, first);
+        EXPECT_NEAR(first.Clone()->GetPixel(2, 0).r, value / 2, 0.01f);
+        EXPECT_NEAR(first.GetPixel(0, 2).r, value, 0.01f);
+        EXPECT_NEAR(first.GetPixel(1, 1).r, 0, 0.01f);
+    }
+}
+
+TEST_F(Drawing, PastelsStayTrueAndShadowsFallAtAnyScale) {
+    constexpr Color PASTEL = Color::Hex(0xA8EDD5);
+    Ref<Node> ground = AddModel(kit::Quad({8, 8}).Turned({90, 0, 0}), kit::Matte(PASTEL))->node;
+    Ref<Node> ball = AddModel(kit::Sphere(0.5f).Moved({0, 0.8f, 0}), kit::Paint(RED))->node;
+    for (float scale : {0.1f, 3.f}) {
+        for (Ref<Node> node : {ground, ball}) node->SetLocalScale(Vec3(scale));
+        camera->node->SetPosition(Vec3(0, 4, -1) * scale);
+        camera->node->LookAt({});
+        EXPECT_LT(ColorDistance(SeenAt(Vec3(-1, 0, -1) * scale), PASTEL), 0.04f);
+        EXPECT_LT(SeenAt(Vec3(0.8f, 0, 0.5f) * scale).g, PASTEL.g - 0.12f);
+    }
+    Graphics::SetBrightness(-100);
+    EXPECT_THAT(SeenAt({}), LooksLike(BLACK));
+}
+
+TEST_F(Drawing, AMissingShaderIsOneFaultAndTheRestIsDrawn) {
+    expectedFaults = 1;
+    AddCard(RED, {0, 0, -1})->OwnMaterial()->shader = "no_such_shader";
+    AddCard(GREEN);
+    TakePicture();
+    EXPECT_THAT(SeenAt({}), LooksLike(GREEN));
+}
+
+}  // namespace
+}  // namespace bauble
