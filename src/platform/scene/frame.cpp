@@ -1,6 +1,7 @@
 #include "platform/scene/frame.h"
 
 #include "platform/base/time.h"
+#include "platform/input/input.h"
 #include "platform/render/graphics.h"
 #include "platform/routines/scheduler.h"
 #include "platform/scene/lifecycle.h"
@@ -12,6 +13,7 @@ namespace bauble::Frame {
 void Advance(float realSeconds, Draw draw) {
     Time::BeginFrame(realSeconds);
     Scenes::RunPendingLoads();
+    Input::BeginFrame();
 
     Lifecycle::RunStarts();
     Lifecycle::RunUpdates();

@@ -11,7 +11,7 @@ public:
     COPIED_FIELDS(Control, onClick)
 
     void OnPointerClick(const PointerEvent&) override {
-        if (IsInteractable()) onClick.Raise();
+        if (Answers()) onClick.Raise();
     }
 };
 

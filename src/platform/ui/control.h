@@ -15,13 +15,15 @@ public:
     // Whether the node and all below it are drawn grey while the control is not interactable.
     bool greysOut = true;
 
-    COPIED_FIELDS(Component, face, sinkDepth, greysOut, interactable, sunk, greyed)
+    COPIED_FIELDS(Component, face, sinkDepth, greysOut, interactable, sunk)
 
     // A control that is not interactable still catches presses, and does nothing with them.
     bool IsInteractable() const { return interactable; }
     void SetInteractable(bool value);
+    // Interactable, like every canvas group above it.
+    bool Answers() const;
     // Held down with the pointer over it.
-    bool IsPressed() const { return interactable && held && hovered; }
+    bool IsPressed() const { return held && hovered && Answers(); }
 
     void OnPointerDown(const PointerEvent&) override;
     void OnPointerUp(const PointerEvent&) override;
@@ -33,14 +35,14 @@ protected:
     void OnDisable() override;
 
 private:
-    void refreshLook();
+    void placeFace();
+    void tintGraphics();
 
     bool interactable = true;
     bool held = false;
     bool hovered = false;
-    // What the look shows at present.
+    // Where the face is at present.
     bool sunk = false;
-    bool greyed = false;
 };
 
 }  // namespace bauble

@@ -1,5 +1,5 @@
 // Layout groups place the shown children of their node that have a UiRect. They do so every frame, drawn or
-// not, after the routines; call Arrange to have the places at once.
+// not, after the late updates; call Arrange to have the places at once.
 #pragma once
 
 #include "platform/scene/component.h"
@@ -28,8 +28,6 @@ public:
 
     // Arranges groups on the children first, since their sizes count here.
     void Arrange();
-    // For the loop.
-    static void ArrangeAll();
 
 protected:
     void OnEnable() override;

@@ -29,7 +29,8 @@ protected:
     ~PressListener() = default;
 };
 
-// Unlike the others, these go to every listening ancestor.
+// Unlike the others, these go to every listening ancestor. A finger cannot hover: it enters with its press and
+// exits with its release.
 class HoverListener {
 public:
     virtual void OnPointerEnter(const PointerEvent&) {}
@@ -41,6 +42,8 @@ protected:
 
 class DragListener {
 public:
+    // At the press, whichever node takes that.
+    virtual void OnDragPossible(const PointerEvent&) {}
     // Once the pointer has moved further than a tap wobbles.
     virtual void OnBeginDrag(const PointerEvent&) {}
     // In that frame and each later one in which it moves.

@@ -9,7 +9,7 @@ class UiRect;
 
 // Lets the pointer drag and fling `content` inside its parent, the viewport, which as a rule has a mask and a
 // raycast target. Along an axis on which the content fits, it rests where its pivot puts it in the viewport.
-class ScrollView : public Component, public PressListener, public DragListener {
+class ScrollView : public Component, public DragListener {
 public:
     Ref<UiRect> content;
     bool horizontal = true;
@@ -26,7 +26,7 @@ public:
     Vec2 Velocity() const { return velocity; }
     void StopMovement() { velocity = Vec2(); }
 
-    void OnPointerDown(const PointerEvent&) override { StopMovement(); }
+    void OnDragPossible(const PointerEvent&) override { StopMovement(); }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent&) override { dragging = false; }

@@ -37,7 +37,7 @@ public:
     void BeginEdit();
     void EndEdit();
 
-    void OnPointerClick(const PointerEvent&) override { BeginEdit(); }
+    void OnPointerClick(const PointerEvent&) override;
 
 protected:
     void OnEnable() override;
@@ -46,6 +46,8 @@ protected:
 private:
     void Update() override;
 
+    // False when it was not being edited.
+    bool stopEditing();
     void type(const InputEvent& event);
     void show();
 

@@ -49,6 +49,7 @@ protected:
 private:
     void set(bool value, bool notify);
     void joinGroup();
+    std::vector<Ref<Toggle>> othersOn() const;
     void switchOthersOff(bool notify);
 
     bool isOn = false;
