@@ -71,7 +71,7 @@ Vec2 GridLayout::Measure(const Items& items, Vec2 room) const {
 void GridLayout::Place(const Items& items, Rect block) const {
     const int perRow = columnsIn(block.Size().x);
     const Vec2 first(block.min.x, block.max.y - cellSize.y);
-    for (int i = 0; UiRect* item : items) {
+    for (int i = 0; UiRect * item : items) {
         if (item->Size() != cellSize) item->SetSize(cellSize);
         PlaceItem(*item, first + Vec2(i % perRow, -(i / perRow)) * (cellSize + spacing));
         ++i;
@@ -82,7 +82,8 @@ int GridLayout::columnsIn(float width) const {
     // So that rounding does not drop a column that fits exactly.
     constexpr float SLACK = 0.01f;
     if (columns > 0) return columns;
-    return std::max(1, static_cast<int>((width + spacing.x + SLACK) / std::max(cellSize.x + spacing.x, 1.0f)));
+    return std::max(1,
+                    static_cast<int>((width + spacing.x + SLACK) / std::max(cellSize.x + spacing.x, 1.0f)));
 }
 
 }  // namespace bauble

@@ -29,8 +29,8 @@ protected:
     ~PressListener() = default;
 };
 
-// Unlike the others, these go to every listening ancestor. A finger cannot hover: it enters with its press and
-// exits with its release.
+// Unlike the others, these go to every listening ancestor. A finger cannot hover: it enters with its press
+// and exits with its release.
 class HoverListener {
 public:
     virtual void OnPointerEnter(const PointerEvent&) {}

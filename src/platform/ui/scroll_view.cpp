@@ -63,7 +63,8 @@ void Coast(float& position, float& speed, float min, float max, float seconds) {
 Vec2 ScrollView::NormalizedPosition() const {
     const Rect range = restRange();
     const Vec2 position = content->AnchoredPosition();
-    return {InverseLerp(range.max.x, range.min.x, position.x), InverseLerp(range.max.y, range.min.y, position.y)};
+    return {InverseLerp(range.max.x, range.min.x, position.x),
+            InverseLerp(range.max.y, range.min.y, position.y)};
 }
 
 void ScrollView::SetNormalizedPosition(Vec2 position) {

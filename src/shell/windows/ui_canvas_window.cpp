@@ -1,0 +1,26 @@
+#include "shell/windows/ui_canvas_window.h"
+
+#include "platform/render/camera.h"
+#include "platform/scene/scenes.h"
+
+namespace bauble {
+
+void UICanvasWindow::SetContent(Ref<UIWindow> window) {
+    for (Ref<Node> child : content->node->Children()) child->Destroy();
+    window->node->SetParent(content->node, Keep::Local);
+    mainWindow = window;
+}
+
+void UICanvasWindow::AddChild(const std::string& name, Ref<UIWindow> child) {
+    child->node->SetParent(content->node, Keep::Local);
+    windowsDictionary[name] = child;
+}
+
+void UICanvasWindow::Awake() {
+    instance = this;
+    for (Ref<Camera> camera : Scenes::FindAll<Camera>()) {
+        if (camera->node->layer == Layer::UI) canvas->worldCamera = camera;
+    }
+}
+
+}  // namespace bauble
