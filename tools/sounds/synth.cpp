@@ -5,6 +5,8 @@
 #include <complex>
 #include <numbers>
 #include <random>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace bauble::sounds {
@@ -103,6 +105,9 @@ Contour Strike(double attack, double decay) {
 
 double Pitch(std::string_view note) {
     constexpr std::string_view SCALE = "C D EF G A B";
+    if (note.size() < 2 || note.size() > 3 || SCALE.find(note.front()) == SCALE.npos) {
+        throw std::invalid_argument("not a note: " + std::string(note));
+    }
     int semitone = static_cast<int>(SCALE.find(note.front())) + 12 * (note.back() - '0');
     if (note.size() == 3) semitone += note[1] == '#' ? 1 : -1;
     constexpr int CONCERT_A = 57;

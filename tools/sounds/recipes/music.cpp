@@ -13,9 +13,9 @@ constexpr double BAR = 4 * BEAT;
 
 // In eighths.
 constexpr char TUNE[] =
-    "E5 . G5 . C6 . . B5  | G5 . . . D5 . G5 .  | A5 . C6 . E6 . D6 C6 | B5 . G5 . E5 . . .   |"
-    "A5 . . G5 F5 . A5 .  | G5 . E5 . C5 . E5 . | F5 . E5 . D5 . A5 .  | G5 . . . . . . .     |"
-    "A5 . C6 . F6 . E6 .  | D6 . . B5 G5 . . .  | G5 . B5 . E6 . D6 .  | C6 . . B5 A5 . . .   |"
+    "E5 . G5 . C6 . . B5  | G5 . . . D5 . G5 .  | A5 . C6 . E6 . D6 C6 | B5 . G5 . E5 . . .   | "
+    "A5 . . G5 F5 . A5 .  | G5 . E5 . C5 . E5 . | F5 . E5 . D5 . A5 .  | G5 . . . . . . .     | "
+    "A5 . C6 . F6 . E6 .  | D6 . . B5 G5 . . .  | G5 . B5 . E6 . D6 .  | C6 . . B5 A5 . . .   | "
     "F5 . A5 . D6 . C6 .  | B5 . G5 . A5 . B5 . | C6 . . . G5 . E5 .   | D5 . . . . . . .";
 
 struct Chord {
