@@ -74,14 +74,16 @@ Signal Blended(const Signal& signal, double period) {
     const double likeness = std::max(product / energy, 0.0);
     for (size_t i = 0; i < length; ++i) {
         const double in = static_cast<double>(i) / length, out = 1 - in;
-        loop.samples[i] = (head[i] * in + tail[i] * out) / std::sqrt(in * in + out * out + 2 * likeness * in * out);
+        loop.samples[i] =
+            (head[i] * in + tail[i] * out) / std::sqrt(in * in + out * out + 2 * likeness * in * out);
     }
     return loop;
 }
 
 Signal Wrapped(const Signal& signal, double period) {
     Signal loop(period);
-    for (size_t i = 0; i < signal.samples.size(); ++i) loop.samples[i % loop.samples.size()] += signal.samples[i];
+    for (size_t i = 0; i < signal.samples.size(); ++i)
+        loop.samples[i % loop.samples.size()] += signal.samples[i];
     return loop;
 }
 
@@ -99,7 +101,9 @@ void OneShot(std::string name, std::function<Signal()> make, double trim) {
 }
 
 void Family(const std::string& prefix, int first, int last, std::function<Signal(int n)> make, double trim) {
-    for (int n = first; n <= last; ++n) OneShot(prefix + std::to_string(n), [=] { return make(n); }, trim);
+    for (int n = first; n <= last; ++n)
+        OneShot(
+            prefix + std::to_string(n), [=] { return make(n); }, trim);
 }
 
 void Loop(std::string name, double period, std::function<Signal(double seconds)> make, double trim) {

@@ -22,7 +22,8 @@ struct Recipes {
 
 void OneShot(std::string name, std::function<Signal()> make, double trim = 0);
 // Names `prefix` + n for n from `first` to `last`.
-void Family(const std::string& prefix, int first, int last, std::function<Signal(int n)> make, double trim = 0);
+void Family(const std::string& prefix, int first, int last, std::function<Signal(int n)> make,
+            double trim = 0);
 // A steady sound that repeats after `period`. It is asked for more seconds than that, and the surplus is
 // blended into its beginning; whatever swings in it should do so a whole number of times per period.
 void Loop(std::string name, double period, std::function<Signal(double seconds)> make, double trim = 0);

@@ -10,7 +10,8 @@ Signal Chime(double hertz) {
 }
 
 Signal MusicBox(double hertz) {
-    return Ring(2.8, hertz, {{1, 1, 1}, {1.003, 0.2, 1}, {2, 0.22, 0.5}, {4, 0.1, 0.2}, {6.27, 0.03, 0.06}}, 0.004);
+    return Ring(2.8, hertz, {{1, 1, 1}, {1.003, 0.2, 1}, {2, 0.22, 0.5}, {4, 0.1, 0.2}, {6.27, 0.03, 0.06}},
+                0.004);
 }
 
 Signal Marimba(double hertz) { return Ring(0.6, hertz, {{1, 1, 1}, {4, 0.25, 0.25}, {9.9, 0.04, 0.08}}); }
@@ -33,7 +34,8 @@ Signal Play(Instrument instrument, double stepSeconds, std::string_view notes) {
 }
 
 Signal Clang(double seconds, double hertz) {
-    return Ring(seconds, hertz, {{1, 1, 1}, {1.59, 0.5, 0.8}, {2.76, 0.55, 0.6}, {4.1, 0.25, 0.4}, {5.4, 0.15, 0.25}}, 0.001);
+    return Ring(seconds, hertz,
+                {{1, 1, 1}, {1.59, 0.5, 0.8}, {2.76, 0.55, 0.6}, {4.1, 0.25, 0.4}, {5.4, 0.15, 0.25}}, 0.001);
 }
 
 Signal Clink(double seconds, double hertz) {

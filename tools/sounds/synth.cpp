@@ -123,7 +123,9 @@ Signal& Signal::Add(const Signal& other, double at, double gain) {
     return *this;
 }
 
-Signal Signal::LowPass(const Contour& hertz) const { return Filter(*this, hertz, FLAT_SHARPNESS, &Bands::low); }
+Signal Signal::LowPass(const Contour& hertz) const {
+    return Filter(*this, hertz, FLAT_SHARPNESS, &Bands::low);
+}
 
 Signal Signal::HighPass(const Contour& hertz) const {
     return Filter(*this, hertz, FLAT_SHARPNESS, &Bands::high);

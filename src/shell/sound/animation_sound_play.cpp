@@ -8,7 +8,9 @@ void AnimationSoundPlay::PlaySFX(const std::string& pSoundName) {
     SoundManager::Instance->PlaySFX(pSoundName, false);
 }
 
-void AnimationSoundPlay::StopSFX(const std::string& pSoundName) { SoundManager::Instance->StopSFX(pSoundName); }
+void AnimationSoundPlay::StopSFX(const std::string& pSoundName) {
+    SoundManager::Instance->StopSFX(pSoundName);
+}
 
 void AnimationSoundPlay::StarPlay(const std::string& goName) {
     if (!node->Find(goName + "/Image")->IsActiveSelf()) return;

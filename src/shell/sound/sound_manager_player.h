@@ -20,7 +20,8 @@ public:
     OptionalAsset<AudioMixer> masterMixer;
     COPIED_FIELDS(MonoSingleton, masterMixer)
 
-    // A loop starts from its beginning; a one-shot mixes with what sounds. Records live as long as the player.
+    // A loop starts from its beginning; a one-shot mixes with what sounds. Records live as long as the
+    // player.
     SoundManagerClip& PlaySound(std::string_view clipName, SoundType layer, bool isLooping);
     // The first idle record; failing that a new one, which shares the source that is busy with this sound.
     SoundManagerClip& FindFreeAudioSource(SoundType layer, std::string_view clipName);

@@ -11,18 +11,54 @@ namespace {
 using namespace SoundsClip;
 using Names = std::vector<std::string>;
 
-const Names LOOPS = {bgm, auto_grind, hand_grinder_loop, hand_saw_lift, hand_saw_cut_loop, hand_saw_short_cut,
-    hand_cut, laser_standby_loop, laser_cut_loop, chainsaw_loop, chainsaw_cut_loop, electronic_knife_loop,
-    laser_loop, glass_polish_loop, spray_paint_loop, dry__loop, "Marble/color_mixing_loop", "pelk_Coin_Counter_new"};
+const Names LOOPS = {bgm,
+                     auto_grind,
+                     hand_grinder_loop,
+                     hand_saw_lift,
+                     hand_saw_cut_loop,
+                     hand_saw_short_cut,
+                     hand_cut,
+                     laser_standby_loop,
+                     laser_cut_loop,
+                     chainsaw_loop,
+                     chainsaw_cut_loop,
+                     electronic_knife_loop,
+                     laser_loop,
+                     glass_polish_loop,
+                     spray_paint_loop,
+                     dry__loop,
+                     "Marble/color_mixing_loop",
+                     "pelk_Coin_Counter_new"};
 
 Names OneShots() {
-    Names names = {BUTTON_TAP_SOUND, hand_saw_after_cut, chainsaw_end, woosh, Engrave, pop_decoration, small_success,
-        glow, score_heart, score_rank, level_success, next_level_button, fail, new_item_unlocked, choose_paint_type,
-        choose_item, woman_reaction_unhappy, pelk_coin, pelk_upgrade_decoration, pelk_legendary_skin,
-        "Marble/pelk_into_the_tank", "Marble/pelk_out_of_the_tank", fmt::format(DipSfx, 1), fmt::format(DipSfx, 2)};
-    const std::tuple<std::string, int, int> families[] = {{metal_hit, 0, 5}, {glass_brake, 1, 6}, {"hammer_", 1, 3},
-        {"thor_hammer_", 1, 3}, {"punch_", 1, 4}, {"yellow_chicken_", 1, 7}, {"name_type_sfx_", 1, 3},
-        {woman_reaction, 1, 4}, {"star_", 1, 3}};
+    Names names = {BUTTON_TAP_SOUND,
+                   hand_saw_after_cut,
+                   chainsaw_end,
+                   woosh,
+                   Engrave,
+                   pop_decoration,
+                   small_success,
+                   glow,
+                   score_heart,
+                   score_rank,
+                   level_success,
+                   next_level_button,
+                   fail,
+                   new_item_unlocked,
+                   choose_paint_type,
+                   choose_item,
+                   woman_reaction_unhappy,
+                   pelk_coin,
+                   pelk_upgrade_decoration,
+                   pelk_legendary_skin,
+                   "Marble/pelk_into_the_tank",
+                   "Marble/pelk_out_of_the_tank",
+                   fmt::format(DipSfx, 1),
+                   fmt::format(DipSfx, 2)};
+    const std::tuple<std::string, int, int> families[] = {
+        {metal_hit, 0, 5},        {glass_brake, 1, 6},    {"hammer_", 1, 3},
+        {"thor_hammer_", 1, 3},   {"punch_", 1, 4},       {"yellow_chicken_", 1, 7},
+        {"name_type_sfx_", 1, 3}, {woman_reaction, 1, 4}, {"star_", 1, 3}};
     for (const auto& [prefix, first, last] : families) {
         for (int n = first; n <= last; ++n) names.push_back(prefix + std::to_string(n));
     }

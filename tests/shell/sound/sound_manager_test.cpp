@@ -30,8 +30,8 @@ protected:
     }
 
     std::vector<std::string> played;
-    Subscription listener =
-        Audio::Started().Subscribe([this](const Asset<Voice>& voice) { played.push_back(voice->clip->name); });
+    Subscription listener = Audio::Started().Subscribe(
+        [this](const Asset<Voice>& voice) { played.push_back(voice->clip->name); });
 };
 
 TEST_F(SoundManagerTest, LoopsAreNotDoubledWhileOneShotsOverlap) {
@@ -125,7 +125,8 @@ TEST_F(SoundManagerTest, WhatWasSwitchedOffStaysOffEvenAfterAnAd) {
     StartFacade();
     EXPECT_EQ(Volume("BGM_Volume"), -80);
     EXPECT_EQ(Volume("SFX_Volume"), -80);
-    const Subscription motor = Haptics::Played().Subscribe([](Haptic) { ADD_FAILURE() << "a pulse was given"; });
+    const Subscription motor =
+        Haptics::Played().Subscribe([](Haptic) { ADD_FAILURE() << "a pulse was given"; });
     Haptics::Play(Haptic::Selection);
 
     Sdk::PauseGameMusic().Raise(true);

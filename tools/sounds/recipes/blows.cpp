@@ -18,7 +18,8 @@ Signal Shatter() {
 Signal Thunderclap(int n) {
     const Signal roll = Hiss(1.2, Settle(900, 160, 0.7), 0.8) * Swing(7 + 2 * n, 1, 0.5) * Strike(0.02, 1.7);
     const Signal lightning = Buzz(0.35, Settle(1500, 180, 0.2)).LowPass(3500) * Strike(0.002, 0.35);
-    return (Thud(0.5, 70 + 8 * n) + Clang(1, 290 + 45 * n) * 0.6 + lightning * 0.5 + roll * Path({{0.8, 0.7}, {1.2, 0}}))
+    return (Thud(0.5, 70 + 8 * n) + Clang(1, 290 + 45 * n) * 0.6 + lightning * 0.5 +
+            roll * Path({{0.8, 0.7}, {1.2, 0}}))
         .Saturate(1);
 }
 
@@ -44,14 +45,22 @@ const Recipes recipes([] {
 
     // A hammer and its glass always sound together.
     constexpr double PAIRED = -2;
-    Family("glass_brake_", 1, 6, [](int) { return Shatter(); }, PAIRED);
-    Family("hammer_", 1, 3, [](int n) {
-        return (Thud(0.22, 130 + 18 * n) + Clang(0.22, 480 + 70 * n) * 0.7 + Snap(0.04, 1800) * 0.7).Saturate(1.2);
-    }, PAIRED);
+    Family(
+        "glass_brake_", 1, 6, [](int) { return Shatter(); }, PAIRED);
+    Family(
+        "hammer_", 1, 3,
+        [](int n) {
+            return (Thud(0.22, 130 + 18 * n) + Clang(0.22, 480 + 70 * n) * 0.7 + Snap(0.04, 1800) * 0.7)
+                .Saturate(1.2);
+        },
+        PAIRED);
     Family("thor_hammer_", 1, 3, Thunderclap, PAIRED);
-    Family("punch_", 1, 4, [](int n) {
-        return (Thud(0.28, 85 + 12 * n) + Snap(0.13, 600 + 170 * n) * 0.9).Saturate(2).LowPass(3200);
-    }, PAIRED);
+    Family(
+        "punch_", 1, 4,
+        [](int n) {
+            return (Thud(0.28, 85 + 12 * n) + Snap(0.13, 600 + 170 * n) * 0.9).Saturate(2).LowPass(3200);
+        },
+        PAIRED);
     Family("yellow_chicken_", 1, 7, Squawk, PAIRED);
 });
 

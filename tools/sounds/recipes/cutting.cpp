@@ -28,10 +28,14 @@ Signal Sparks(double seconds) { return Crackle(seconds, 160, 3800).Saturate(0.6)
 const Recipes recipes([] {
     Loop("hand_saw_cut_loop", 2, [](double s) { return Sawing(s, 4, 1700, 62); });
     Loop("hand_saw_short_cut", 2, [](double s) { return Sawing(s, 7, 2300, 88); });
-    Loop("hand_cut", 2, [](double s) { return Sawing(s, 3, 1100, 36) + Crackle(s, 90, 1800) * Swing(3, 0, 0.2); });
-    Loop("hand_saw_lift", 1, [](double s) {
-        return (Hiss(s, Swing(2, 900, 1500), 2.5) + Hiss(s, 2600, 30) * 0.3) * Swing(2, 0.5, 1);
-    }, -4);
+    Loop("hand_cut", 2,
+         [](double s) { return Sawing(s, 3, 1100, 36) + Crackle(s, 90, 1800) * Swing(3, 0, 0.2); });
+    Loop(
+        "hand_saw_lift", 1,
+        [](double s) {
+            return (Hiss(s, Swing(2, 900, 1500), 2.5) + Hiss(s, 2600, 30) * 0.3) * Swing(2, 0.5, 1);
+        },
+        -4);
     // The piece comes free, drops and bounces.
     OneShot("hand_saw_after_cut", [] {
         return (Snap(0.05, 2500) + Clang(0.4, 1250))
@@ -40,23 +44,28 @@ const Recipes recipes([] {
             .Add(Clang(0.3, 1500), 0.36, 0.2);
     });
 
-    Loop("chainsaw_loop", 2, [](double s) { return Engine(s, 44, 1100) * Swing(11, 0.5, 1); }, -3);
+    Loop(
+        "chainsaw_loop", 2, [](double s) { return Engine(s, 44, 1100) * Swing(11, 0.5, 1); }, -3);
     Loop("chainsaw_cut_loop", 2, [](double s) {
         return Engine(s, 128, 2400) + Hiss(s, 2100, 2) * Swing(32, 0.1, 0.3) + Sparks(s) * 0.15;
     });
-    OneShot("chainsaw_end", [] {
-        return Buzz(1.2, Settle(128, 26, 0.8)).Saturate(2.5).LowPass(Settle(2400, 500, 1)) *
-               Path({{0, 0}, {0.02, 1}, {1.2, 0}});
-    }, -2);
+    OneShot(
+        "chainsaw_end",
+        [] {
+            return Buzz(1.2, Settle(128, 26, 0.8)).Saturate(2.5).LowPass(Settle(2400, 500, 1)) *
+                   Path({{0, 0}, {0.02, 1}, {1.2, 0}});
+        },
+        -2);
     Loop("electronic_knife_loop", 2, [](double s) {
         return (Buzz(s, Swing(2, 236, 244)).LowPass(2600) + Hiss(s, 2800, 3) * 0.25) * Swing(30, 0.45, 1);
     });
 
-    Loop("laser_standby_loop", 2, [](double s) {
-        return Beam(s, 165, 2) + Tone(s, Swing(1, 980, 1000)) * 0.08;
-    }, -4);
+    Loop(
+        "laser_standby_loop", 2,
+        [](double s) { return Beam(s, 165, 2) + Tone(s, Swing(1, 980, 1000)) * 0.08; }, -4);
     Loop("laser_cut_loop", 2, [](double s) {
-        return Beam(s, 220, 9) + Tone(s, Swing(14, 1240, 1400)) * 0.25 + Hiss(s, 3400, 2) * 0.25 + Sparks(s) * 0.35;
+        return Beam(s, 220, 9) + Tone(s, Swing(14, 1240, 1400)) * 0.25 + Hiss(s, 3400, 2) * 0.25 +
+               Sparks(s) * 0.35;
     });
     Loop("laser_loop", 2, [](double s) {
         return Beam(s, 392, 6) + Tone(s, Swing(7, 1540, 1596)) * 0.2 + Hiss(s, 4600, 3) * Swing(20, 0.1, 0.3);

@@ -29,7 +29,8 @@ constexpr Chord F{"F2", {"A3", "C4", "F4"}};
 constexpr Chord G{"G2", {"G3", "B3", "D4"}};
 constexpr Chord A_MINOR{"A2", {"A3", "C4", "E4"}};
 // One to a bar.
-constexpr Chord CHORDS[] = {C, G, A_MINOR, E_MINOR, F, C, D_MINOR, G, F, G, E_MINOR, A_MINOR, D_MINOR, G, C, G};
+constexpr Chord CHORDS[] = {C, G, A_MINOR, E_MINOR, F,       C, D_MINOR, G,
+                            F, G, E_MINOR, A_MINOR, D_MINOR, G, C,       G};
 
 Signal Bass(double hertz) {
     return Ring(3, hertz, {{1, 1, 1}, {2, 0.5, 0.8}, {3, 0.2, 0.5}, {4, 0.08, 0.3}}, 0.012);

@@ -19,7 +19,8 @@ constexpr Vowel OO{380, 780};
 // The pitches and the vowels are each spread evenly over the syllable.
 Signal Syllable(double seconds, const std::vector<double>& pitches, const std::vector<Vowel>& vowels) {
     std::vector<Point> pitch, low, high;
-    for (size_t i = 0; i < pitches.size(); ++i) pitch.push_back({seconds * i / (pitches.size() - 1), pitches[i]});
+    for (size_t i = 0; i < pitches.size(); ++i)
+        pitch.push_back({seconds * i / (pitches.size() - 1), pitches[i]});
     for (size_t i = 0; i < vowels.size(); ++i) {
         const double time = seconds * i / vowels.size();
         low.push_back({time, vowels[i].low});
@@ -45,9 +46,12 @@ Signal Delight(int n) {
 
 const Recipes recipes([] {
     Family("woman_reaction_", 1, 4, [](int n) { return Delight(n).Reverb(0.2, 0.4); });
-    OneShot("woman_reaction_unhappy", [] {
-        return Syllable(0.9, {300, 310, 240, 200}, {AH, AW, OH}).Reverb(0.2, 0.4);
-    }, -1);
+    OneShot(
+        "woman_reaction_unhappy",
+        [] {
+            return Syllable(0.9, {300, 310, 240, 200}, {AH, AW, OH}).Reverb(0.2, 0.4);
+        },
+        -1);
 });
 
 }  // namespace
