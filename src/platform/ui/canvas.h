@@ -1,15 +1,17 @@
 #pragma once
 
 #include "platform/base/event.h"
+#include "platform/render/drawable.h"
 #include "platform/ui/ui_rect.h"
 
 namespace bauble {
 
-class Camera;
+class UiBatcher;
 
 // The root of a tree of graphics, which it draws in tree order. A canvas inside another takes that one's mode
 // and camera, and matters only for its own order and for its switch: disabled, it hides its graphics.
-class Canvas : public UiElement {
+// Models and particles among the elements of a canvas with a camera are drawn in their place in that order.
+class Canvas : public Drawable {
 public:
     enum class Mode {
         // Fills the screen, over every camera. Its world units are pixels.
@@ -19,6 +21,9 @@ public:
         // Stays where its node is, for every camera that sees the node's layer.
         World
     };
+
+    Canvas();
+    ~Canvas() override;
 
     Mode mode = Mode::Overlay;
     // For a canvas in the world, the camera that touches go through; the main one if empty.
@@ -32,6 +37,7 @@ public:
     // The outermost canvas on the node or above it; empty when there is none.
     static Ref<Canvas> RootOf(Ref<Node> node);
 
+    Ref<UiRect> GetRect() const { return UiRect::Of(node); }
     // Pixels per unit of a canvas that fills the screen.
     float ScaleFactor() const;
     // Empty for an overlay. Like the two conversions, for a root canvas.
@@ -47,11 +53,22 @@ public:
     // Sizes and places this canvas at once, if it is a root that fills the screen.
     void Fit();
 
-    COPIED_FIELDS(UiElement, mode, worldCamera, planeDistance, sortingOrder, overrideSorting)
+    // For the loop: one before the cameras draw and one after.
+    static void PrepareDrawing();
+    static void DrawOverlays();
+    bool IsSeenBy(const Camera& camera) const override;
+    void Submit(const Camera& camera, DrawList& list) override;
+
+    COPIED_FIELDS(Drawable, mode, worldCamera, planeDistance, sortingOrder, overrideSorting)
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    Vec2 pixelSize() const;
+
+    std::unique_ptr<UiBatcher> batcher;
 };
 
 // Beside a root canvas: scales it so that a layout made for one resolution suits any screen.

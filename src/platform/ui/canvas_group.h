@@ -12,11 +12,13 @@ public:
     bool interactable = true;
     // Off, touches pass through.
     bool blocksRaycasts = true;
+    // Drawn without colour.
+    bool greyed = false;
 
     // Whether every enabled group on the node and above it is interactable.
     static bool AllowsInteraction(Ref<Node> node);
 
-    COPIED_FIELDS(Component, alpha, interactable, blocksRaycasts)
+    COPIED_FIELDS(Component, alpha, interactable, blocksRaycasts, greyed)
 };
 
 }  // namespace bauble

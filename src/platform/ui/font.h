@@ -3,8 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/base/asset.h"
-#include "platform/base/math.h"
+#include "platform/scene/assets.h"
 
 namespace bauble {
 
@@ -16,6 +15,8 @@ class Font {
 public:
     // A field reads 0.5 on the outline, 1 this far inside it and 0 this far outside.
     static constexpr float FIELD_RANGE = 0.25f;
+    // The length of one unit of uv.
+    static constexpr float EMS_ACROSS_ATLAS = 40;
 
     struct Glyph {
         // Around the field, from the pen. Empty for a blank.
@@ -24,8 +25,8 @@ public:
     };
 
     static Asset<Font> Default();
-    // Empty if the file is no font.
-    static Asset<Font> FromFile(const std::string& path);
+    // Empty when there is no such font.
+    static Asset<Font> FromName(const std::string& name);
     // The one-channel texture that holds the glyphs of all fonts, with every glyph asked for so far.
     static Asset<Texture> Atlas();
 
@@ -36,7 +37,6 @@ public:
     float Ascent() const;
     float Descent() const;
     float CapHeight() const;
-    bool Has(char32_t character) const;
     // A character that the font lacks stands as a question mark in these three.
     float Advance(char32_t character) const;
     float Kerning(char32_t left, char32_t right) const;
@@ -45,5 +45,7 @@ public:
 private:
     std::unique_ptr<Data> data;
 };
+
+inline const Registration fontSource([] { Assets::AddSource<Font>(Font::FromName); });
 
 }  // namespace bauble

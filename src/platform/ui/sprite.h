@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/base/asset.h"
-#include "platform/base/math.h"
+#include "platform/scene/assets.h"
 
 namespace bauble {
 
@@ -17,6 +16,10 @@ struct Sprite {
     Sprite() = default;
     // The whole of the texture.
     explicit Sprite(Asset<Texture> texture);
+    // A copy of the picture as it is now, made to stay smooth and free of dark fringes at any size.
+    static Asset<Sprite> FromPicture(const Texture& picture);
+    // Empty when there is no such art.
+    static Asset<Sprite> FromArt(const std::string& key);
 
     Asset<Texture> texture;
     // In the texture's pixels, from the bottom left.
@@ -28,5 +31,7 @@ struct Sprite {
 
     Vec2 NativeSize() const { return rect.Size() / pixelsPerUnit; }
 };
+
+inline const Registration spriteSource([] { Assets::AddSource<Sprite>(Sprite::FromArt); });
 
 }  // namespace bauble
