@@ -7,7 +7,8 @@ namespace bauble {
 
 std::unique_ptr<FontFile> FontFile::Open(const std::string& path) {
     auto file = std::make_unique<FontFile>();
-    if (FT_Init_FreeType(&file->library) || FT_New_Face(file->library, path.c_str(), 0, &file->face)) return nullptr;
+    if (FT_Init_FreeType(&file->library) || FT_New_Face(file->library, path.c_str(), 0, &file->face))
+        return nullptr;
     return FT_IS_SCALABLE(file->face) ? std::move(file) : nullptr;
 }
 

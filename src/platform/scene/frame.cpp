@@ -7,6 +7,7 @@
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scenes.h"
 #include "platform/tweens/tween.h"
+#include "platform/ui/canvas.h"
 
 namespace bauble::Frame {
 
@@ -25,7 +26,12 @@ void Advance(float realSeconds, Draw draw) {
     // Whatever was activated since also starts before it is drawn.
     Lifecycle::RunStarts();
 
-    if (draw == Draw::Yes) Graphics::DrawFrame();
+    Canvas::RefreshAll();
+    if (draw == Draw::Yes) {
+        Canvas::PrepareDrawing();
+        Graphics::DrawFrame();
+        Canvas::DrawOverlays();
+    }
     Routines::ResumeAtEndOfFrame();
     Lifecycle::RunDestruction();
 }

@@ -37,7 +37,9 @@ void Collect(Node& node, std::vector<CanvasSheet>& sheets, size_t sheet, UiInher
 
 auto Rank(const CanvasSheet& sheet) {
     const Ref<Camera> camera = sheet.root->ViewCamera();
-    const float depth = sheet.root->mode == Canvas::Mode::World ? -INFINITY : camera ? camera->depth : INFINITY;
+    const float depth = sheet.root->mode == Canvas::Mode::World ? -INFINITY
+                        : camera                                ? camera->depth
+                                                                : INFINITY;
     return std::pair(depth, sheet.canvas->sortingOrder);
 }
 
@@ -53,7 +55,8 @@ std::vector<CanvasSheet> SheetsOf(Canvas& root) {
 std::vector<CanvasSheet> AllCanvasSheets() {
     std::vector<CanvasSheet> sheets;
     for (Canvas* canvas : Roster<Canvas>::Members()) {
-        if (Canvas::RootOf(canvas->node) == canvas) std::ranges::move(SheetsOf(*canvas), std::back_inserter(sheets));
+        if (Canvas::RootOf(canvas->node) == canvas)
+            std::ranges::move(SheetsOf(*canvas), std::back_inserter(sheets));
     }
     std::ranges::stable_sort(sheets, {}, Rank);
     return sheets;

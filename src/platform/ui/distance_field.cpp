@@ -12,15 +12,16 @@ constexpr float FAR_AWAY = 1e4f;
 
 template <class T>
 struct Grid {
-    Grid(int width, int height, T value) : width(width), height(height), cells(size_t(width) * height, value) {}
+    Grid(int width, int height, T value)
+        : width(width), height(height), cells(size_t(width) * height, value) {}
     T& operator()(int x, int y) { return cells[size_t(y) * width + x]; }
 
     int width, height;
     std::vector<T> cells;
 };
 
-// For each pixel on the outline, the point of the outline within it: along the coverage's slope, by as much as
-// the pixel is more or less than half covered.
+// For each pixel on the outline, the point of the outline within it: along the coverage's slope, by as much
+// as the pixel is more or less than half covered.
 Grid<Vec2> FindOutline(Grid<float>& covered) {
     Grid<Vec2> nearest(covered.width, covered.height, Vec2(FAR_AWAY));
     for (int y = 1; y + 1 < covered.height; ++y) {
@@ -62,12 +63,14 @@ void Spread(Grid<Vec2>& nearest) {
 
 DistanceField MakeDistanceField(const FontFile::Coverage& coverage, int range) {
     constexpr int STEP = DistanceField::OVERSAMPLING;
-    DistanceField field{(coverage.width + STEP - 1) / STEP + 2 * range, (coverage.height + STEP - 1) / STEP + 2 * range};
+    DistanceField field{(coverage.width + STEP - 1) / STEP + 2 * range,
+                        (coverage.height + STEP - 1) / STEP + 2 * range};
 
     Grid<float> covered(field.width * STEP, field.height * STEP, 0);
     for (int y = 0; y < coverage.height; ++y) {
         for (int x = 0; x < coverage.width; ++x) {
-            covered(x + range * STEP, y + range * STEP) = float(coverage.pixels[size_t(y) * coverage.width + x]) / 255;
+            covered(x + range * STEP, y + range * STEP) =
+                float(coverage.pixels[size_t(y) * coverage.width + x]) / 255;
         }
     }
     Grid<Vec2> nearest = FindOutline(covered);

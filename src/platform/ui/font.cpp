@@ -30,7 +30,8 @@ struct GlyphAtlas {
         const Vec2 corner = next;
         next.x += field.width;
         rowTop = std::max(rowTop, next.y + field.height);
-        return Rect{corner / float(ATLAS_SIZE), (corner + Vec2(field.width, field.height)) / float(ATLAS_SIZE)};
+        return Rect{corner / float(ATLAS_SIZE),
+                    (corner + Vec2(field.width, field.height)) / float(ATLAS_SIZE)};
     }
 
     Asset<Texture> texture = MakeAsset<Texture>(ATLAS_SIZE, ATLAS_SIZE, TextureFormat::R8);
@@ -52,8 +53,9 @@ Font::Glyph MakeGlyph(const FontFile& file, unsigned index) {
         Log::Warning("The glyph atlas is full");
         return {};
     }
-    const Vec2 corner = Vec2(coverage.left, coverage.bottom) / float(TEXELS_PER_EM * DistanceField::OVERSAMPLING) -
-                        Font::FIELD_RANGE;
+    const Vec2 corner =
+        Vec2(coverage.left, coverage.bottom) / float(TEXELS_PER_EM * DistanceField::OVERSAMPLING) -
+        Font::FIELD_RANGE;
     return {{corner, corner + Vec2(field.width, field.height) / float(TEXELS_PER_EM)}, *uv};
 }
 

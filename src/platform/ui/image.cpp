@@ -30,7 +30,9 @@ void AddSlices(UiMesh& mesh, const Rect& area, const Sprite& sprite, Color color
     const Vec2 uvs[] = {uv.min, uv.min + low * toUv, uv.max - high * toUv, uv.max};
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            const auto cell = [&](const Vec2* at) { return Rect{{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}}; };
+            const auto cell = [&](const Vec2* at) {
+                return Rect{{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}};
+            };
             mesh.AddQuad(cell(places), cell(uvs), color, UiBrush::Of(sprite.texture));
         }
     }
@@ -82,6 +84,8 @@ void Image::AddFilled(UiMesh& mesh, const Rect& area, const Rect& uv, const UiBr
     if (amount > 0.5f) addPart({-firstHalf, behindHand});
 }
 
-void RawImage::FillMesh(UiMesh& mesh) { mesh.AddQuad(GetRect()->LocalRect(), uvRect, color, UiBrush::Of(texture)); }
+void RawImage::FillMesh(UiMesh& mesh) {
+    mesh.AddQuad(GetRect()->LocalRect(), uvRect, color, UiBrush::Of(texture));
+}
 
 }  // namespace bauble

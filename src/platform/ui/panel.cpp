@@ -36,7 +36,8 @@ void Panel::FillMesh(UiMesh& mesh) {
                .borderColor = borderColor * color,
                .lipColor = lipColor * color});
     for (UiVertex& vertex : std::span(mesh.vertices).subspan(firstOfFace)) {
-        vertex.color = color * Lerp(bottomColor, topColor, InverseLerp(area.min.y, area.max.y, vertex.position.y));
+        vertex.color =
+            color * Lerp(bottomColor, topColor, InverseLerp(area.min.y, area.max.y, vertex.position.y));
     }
 }
 

@@ -20,8 +20,10 @@ bool Catches(const CanvasSheet::Element& element, Vec2 screenPoint) {
     if (!graphic || !graphic->raycastTarget || !element.inherited.blocksRaycasts) return false;
     const std::optional<Vec2> point = graphic->GetRect()->ScreenToLocal(screenPoint);
     const Rect area = graphic->GetRect()->LocalRect();
-    return point && Rect{area.min - graphic->raycastMargin, area.max + graphic->raycastMargin}.Contains(*point) &&
-           std::ranges::all_of(element.inherited.masks, [&](const Mask* mask) { return LetsThrough(*mask, screenPoint); });
+    return point &&
+           Rect{area.min - graphic->raycastMargin, area.max + graphic->raycastMargin}.Contains(*point) &&
+           std::ranges::all_of(element.inherited.masks,
+                               [&](const Mask* mask) { return LetsThrough(*mask, screenPoint); });
 }
 
 }  // namespace

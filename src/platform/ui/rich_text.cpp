@@ -31,11 +31,13 @@ char32_t TakeCharacter(std::string_view& text) {
     }
     constexpr char32_t SMALLEST_OF_LENGTH[] = {0, 0, 0x80, 0x800, 0x10000};
     const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
-    return character < SMALLEST_OF_LENGTH[length] || character > 0x10FFFF || isSurrogate ? REPLACEMENT : character;
+    return character < SMALLEST_OF_LENGTH[length] || character > 0x10FFFF || isSurrogate ? REPLACEMENT
+                                                                                         : character;
 }
 
 std::optional<Color> ParseColor(std::string_view value) {
-    if (value.size() >= 2 && value.starts_with('"') && value.ends_with('"')) value = value.substr(1, value.size() - 2);
+    if (value.size() >= 2 && value.starts_with('"') && value.ends_with('"'))
+        value = value.substr(1, value.size() - 2);
     for (const auto& [name, rgb] : NAMED_COLORS) {
         if (value == name) return Color::Hex(rgb);
     }

@@ -24,7 +24,8 @@ void SpreadColors(std::span<uint8_t> rgba, int width, int height) {
     std::vector<uint8_t> coarse(sums.size() * 4);
     for (size_t i = 0; i < sums.size(); ++i) {
         if (sums[i].a == 0) continue;
-        for (int channel = 0; channel < 3; ++channel) coarse[i * 4 + channel] = uint8_t(sums[i][channel] / sums[i].a);
+        for (int channel = 0; channel < 3; ++channel)
+            coarse[i * 4 + channel] = uint8_t(sums[i][channel] / sums[i].a);
         coarse[i * 4 + 3] = uint8_t((sums[i].a + 3) / 4);
     }
     SpreadColors(coarse, halfWidth, halfHeight);
@@ -54,7 +55,8 @@ Asset<Sprite> Sprite::FromPicture(const Texture& picture) {
 Asset<Sprite> Sprite::FromArt(const std::string& key) {
     const std::optional<std::string> png = Files::Read(Files::AssetsFolder() / "art" / (key + ".png"));
     if (!png) return nullptr;
-    const Asset<Texture> picture = Texture::DecodePng({reinterpret_cast<const uint8_t*>(png->data()), png->size()});
+    const Asset<Texture> picture =
+        Texture::DecodePng({reinterpret_cast<const uint8_t*>(png->data()), png->size()});
     return picture ? FromPicture(*picture) : nullptr;
 }
 

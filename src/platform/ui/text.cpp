@@ -65,7 +65,8 @@ void Text::FillMesh(UiMesh& mesh) {
     };
     // The outline and the shadow shrink with the text.
     const float outline = weight + outlineWidth / fontSize;
-    if (shadowColor.a > 0) addLayer(shadowColor, shadowOffset * em / fontSize, outline, shadowBlur / fontSize);
+    if (shadowColor.a > 0)
+        addLayer(shadowColor, shadowOffset * em / fontSize, outline, shadowBlur / fontSize);
     if (outlineWidth > 0) addLayer(outlineColor, {}, outline, 0);
     addLayer(std::nullopt, {}, weight, 0);
 }

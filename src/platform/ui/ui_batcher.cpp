@@ -8,7 +8,8 @@ namespace bauble {
 namespace {
 
 // The samplers of assets/shaders/ui.frag.
-constexpr std::array<std::string_view, 4> PICTURE_SLOTS = {"_Picture0", "_Picture1", "_Picture2", "_Picture3"};
+constexpr std::array<std::string_view, 4> PICTURE_SLOTS = {"_Picture0", "_Picture1", "_Picture2",
+                                                           "_Picture3"};
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -46,8 +47,8 @@ void UiBatcher::Begin(const Canvas& root) {
 }
 
 void UiBatcher::Add(Graphic& graphic, const UiInheritance& inherited, int sortOrder) {
-    Source source{&graphic, nullptr, graphic.tint.WithAlpha(graphic.tint.a * inherited.alpha), inherited.greyed,
-                  sortOrder};
+    Source source{&graphic, nullptr, graphic.tint.WithAlpha(graphic.tint.a * inherited.alpha),
+                  inherited.greyed, sortOrder};
     if (source.tint.a * graphic.color.a <= 0) return;
     std::vector<Vec4> maskSides;
     for (const Mask* mask : inherited.masks) {
@@ -89,7 +90,8 @@ size_t UiBatcher::batchFor(const UiBrush& brush, const Source& source, const Rec
         if (std::ranges::any_of(batch.covered, [&](const Rect& other) { return Overlap(box, other); })) break;
     }
     if (earliest) return *earliest;
-    batches.push_back({brush.kind, source.roundedMask, source.sortOrder, materialFor(brush.kind, source.roundedMask)});
+    batches.push_back(
+        {brush.kind, source.roundedMask, source.sortOrder, materialFor(brush.kind, source.roundedMask)});
     mesh.Edit().submeshes.emplace_back();
     return batches.size() - 1;
 }
@@ -109,8 +111,8 @@ Material UiBatcher::materialFor(UiBrush::Kind kind, const Mask* roundedMask) con
     if (roundedMask) {
         const Rect area = roundedMask->GetRect()->LocalRect();
         material.EnableKeyword("ROUNDED_MASK");
-        material.SetMatrix("_ToMask", Compose({-area.Center(), 0}, Quat(), ONE) * roundedMask->node->WorldToLocal() *
-                                          canvasToWorld);
+        material.SetMatrix("_ToMask", Compose({-area.Center(), 0}, Quat(), ONE) *
+                                          roundedMask->node->WorldToLocal() * canvasToWorld);
         material.SetVector("_MaskShape", {area.Size() / 2.0f, roundedMask->cornerRadius, 0});
     }
     return material;
@@ -143,7 +145,8 @@ void UiBatcher::addPolygon(std::span<const UiVertex> corners, const UiBrush& bru
     MeshData& data = mesh.Edit();
     std::vector<uint32_t>& indices = data.submeshes[batchIndex];
     const auto first = uint32_t(data.vertices.size());
-    for (uint32_t i = 2; i < corners.size(); ++i) indices.insert(indices.end(), {first, first + i, first + i - 1});
+    for (uint32_t i = 2; i < corners.size(); ++i)
+        indices.insert(indices.end(), {first, first + i, first + i - 1});
     for (const UiVertex& corner : corners) {
         data.vertices.push_back(corner.position);
         data.uv.push_back(corner.uv);

@@ -7,7 +7,8 @@
 namespace bauble {
 
 // Turns graphics into one mesh and few draw calls. Boxes, glyphs and pictures each have a lean variant of the
-// shader; a polygon joins an earlier batch of its variant whenever it covers nothing that is drawn in between.
+// shader; a polygon joins an earlier batch of its variant whenever it covers nothing that is drawn in
+// between.
 class UiBatcher {
 public:
     // Forgets what was added.

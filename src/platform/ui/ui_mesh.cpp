@@ -30,7 +30,8 @@ void ClipPolygon(std::vector<UiVertex>& corners, Vec4 plane) {
         if (side(from) >= 0) kept.push_back(from);
         if ((side(from) >= 0) == (side(to) >= 0)) continue;
         const float t = side(from) / (side(from) - side(to));
-        kept.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
+        kept.push_back(
+            {Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
     }
     corners = std::move(kept);
 }

@@ -36,8 +36,8 @@ struct UiBrush {
 
     Kind kind = Kind::Box;
     Asset<Texture> texture;
-    // How far the edge is blurred to either side and how far it is moved out: in units for a box, in ems for a
-    // glyph.
+    // How far the edge is blurred to either side and how far it is moved out: in units for a box, in ems for
+    // a glyph.
     float blur = 0;
     float growth = 0;
 

@@ -69,7 +69,8 @@ std::optional<Vec2> UiRect::ScreenToLocal(Vec2 screenPoint) const {
     const Vec3 toEye = ray.origin - origin;
     const bool isBehind = glm::dot(normal, toEye) / facing > 0;
     if (isBehind && canvas->ViewCamera()) return std::nullopt;
-    return Vec2(glm::dot(glm::cross(toEye, up), ray.direction), glm::dot(glm::cross(right, toEye), ray.direction)) /
+    return Vec2(glm::dot(glm::cross(toEye, up), ray.direction),
+                glm::dot(glm::cross(right, toEye), ray.direction)) /
            facing;
 }
 
