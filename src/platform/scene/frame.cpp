@@ -8,6 +8,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/tweens/tween.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/pointer_events.h"
 
 namespace bauble::Frame {
 
@@ -15,6 +16,7 @@ void Advance(float realSeconds, Draw draw) {
     Time::BeginFrame(realSeconds);
     Scenes::RunPendingLoads();
     Input::BeginFrame();
+    PointerEvents::Dispatch();
 
     Lifecycle::RunStarts();
     Lifecycle::RunUpdates();
