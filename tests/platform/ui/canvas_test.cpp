@@ -1,0 +1,214 @@
+#include "platform/ui/canvas.h"
+
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/screen.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/mask.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/raycast.h"
+#include "platform/ui/text.h"
+#include "support/game_test.h"
+#include "support/pictures.h"
+
+namespace bauble {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Color INK = Color::Hex(0x593785), GOLD = Color::Hex(0xFFC83D), GREEN = Color::Hex(0x4CD964);
+constexpr Color CREAM = Color::Hex(0xFFF6E9), PINK = Color::Hex(0xFFB5D0), LILAC = Color::Hex(0xC9B6FF);
+
+MATCHER_P(IsColor, expected, "") { return ColorDistance(arg, expected) < 0.01f; }
+
+// A disc of one colour on clear black, as a camera would leave it.
+Asset<Sprite> Disc(Color color) {
+    Texture picture(256, 256);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            if (glm::distance(Vec2(x, y), Vec2(127.5f)) < 120) picture.SetPixel(x, y, color);
+        }
+    }
+    return Sprite::FromPicture(picture);
+}
+
+class CanvasTest : public GameTest {
+protected:
+    CanvasTest() {
+        camera->node->SetPosition({3, 20, -7});
+        camera->node->SetEulerAngles({10, 40, 0});
+        camera->backgroundColor = LILAC;
+        canvas->node->Add<CanvasScaler>();
+        canvas->mode = Canvas::Mode::Camera;
+        canvas->worldCamera = camera;
+        canvas->Fit();
+    }
+
+    template <class T>
+    Ref<T> Add(Vec2 place, Vec2 size, Color color = WHITE, Ref<Node> parent = nullptr) {
+        Ref<UiRect> rect = UiRect::Create("Element", parent ? parent : canvas->node);
+        rect->SetSize(size);
+        rect->SetAnchoredPosition(place);
+        Ref<T> graphic = rect->node->Add<T>();
+        graphic->color = color;
+        return graphic;
+    }
+
+    Ref<Text> Label(Vec2 place, std::string words, float size, Color color, Ref<Node> parent = nullptr) {
+        Ref<Text> text = Add<Text>(place, {820, 130}, color, parent);
+        text->text = std::move(words);
+        text->fontSize = size;
+        return text;
+    }
+
+    static Vec2 OnScreen(Vec2 place) { return Screen::Size() / 2.0f + place / 2.0f; }
+    static Color At(const Asset<Texture>& picture, Vec2 place) {
+        return picture->GetPixel(int(OnScreen(place).x), int(OnScreen(place).y));
+    }
+
+    Ref<Camera> camera = Node::Create("Camera")->Add<Camera>();
+    Ref<Canvas> canvas = Node::Create("Canvas")->Add<Canvas>();
+};
+
+TEST_F(CanvasTest, ElementsAreSeenAndTouchedInTheSamePlaceThroughAnyCamera) {
+    StartPictures();
+    Ref<Image> image = Add<Image>({200, -300}, {100, 100}, GOLD);
+    const std::function<void()> views[] = {[] {}, [&] { camera->orthographic = true; },
+                                           [&] { canvas->worldCamera = nullptr; }};
+    for (const auto& changeView : views) {
+        changeView();
+        EXPECT_THAT(GraphicsAt(OnScreen({245, -255})), ElementsAre(image));
+        EXPECT_THAT(GraphicsAt(OnScreen({255, -255})), IsEmpty());
+        EXPECT_THAT(image->GetRect()->ScreenRect().min, IsNear(OnScreen({150, -350}), 0.01f));
+        const Asset<Texture> picture = TakePicture();
+        EXPECT_THAT(At(picture, {245, -255}), IsColor(GOLD));
+        EXPECT_THAT(At(picture, {255, -255}), IsColor(LILAC));
+    }
+
+    Screen::SetSize(768, 1024);
+    canvas->node->Get<CanvasScaler>()->matchWidthOrHeight = 1;
+    RunFrames();
+    EXPECT_THAT(canvas->GetRect()->Size(), IsNear(Vec2(1440, 1920), 0.01f));
+}
+
+TEST_F(CanvasTest, TouchesGoTopmostFirstPastWhatIsMaskedSwitchedOffOrDying) {
+    Ref<Image> raised = Add<Image>({}, {400, 400});
+    Ref<Canvas> nested = raised->node->Add<Canvas>();
+    Ref<Image> frame = Add<Image>({}, {200, 200});
+    frame->node->Add<Mask>()->cornerRadius = 100;
+    Ref<Image> inside = Add<Image>({}, {400, 400}, WHITE, frame->node);
+    EXPECT_THAT(GraphicsAt(OnScreen({})), ElementsAre(inside, frame, raised));
+    EXPECT_THAT(GraphicsAt(OnScreen({90, 90})), ElementsAre(frame, raised));
+
+    nested->overrideSorting = true;
+    nested->sortingOrder = 1;
+    EXPECT_THAT(GraphicsAt(OnScreen({})), ElementsAre(raised, inside, frame));
+
+    frame->node->Add<CanvasGroup>()->blocksRaycasts = false;
+    EXPECT_THAT(GraphicsAt(OnScreen({})), ElementsAre(raised));
+    raised->node->SetLocalScale({});
+    EXPECT_THAT(GraphicsAt(OnScreen({})), IsEmpty());
+    raised->node->SetLocalScale({1, 1, 0});
+    EXPECT_THAT(GraphicsAt(OnScreen({})), ElementsAre(raised));
+    raised->node->Destroy();
+    EXPECT_THAT(GraphicsAt(OnScreen({})), IsEmpty());
+}
+
+TEST_F(CanvasTest, AModelIsDrawnBetweenTheElementsAroundIt) {
+    StartPictures();
+    Add<Image>({}, {600, 600}, CREAM);
+    Ref<MeshRenderer> model = Node::Create("Model", canvas->node)->Add<MeshRenderer>();
+    model->mesh = MakeAsset<Mesh>(
+        MeshData{.vertices = {{-200, -200, 0}, {0, 200, 0}, {200, -200, 0}}, .submeshes = {{0, 1, 2}}});
+    model->SetMaterial(MakeAsset<Material>("unlit"));
+    model->materials[0]->SetMainColor(GREEN);
+    Add<Image>({}, {50, 50}, GOLD);
+
+    const Asset<Texture> picture = TakePicture();
+    EXPECT_THAT(At(picture, {}), IsColor(GOLD));
+    EXPECT_THAT(At(picture, {0, -100}), IsColor(GREEN));
+    EXPECT_THAT(At(picture, {0, -250}), IsColor(CREAM));
+}
+
+TEST_F(CanvasTest, ACanvasInTheWorldIsHiddenByWhatStandsBeforeIt) {
+    StartPictures();
+    canvas->mode = Canvas::Mode::World;
+    Add<Image>({}, {600, 600}, CREAM);
+    Ref<MeshRenderer> model = Node::Create("Model", canvas->node)->Add<MeshRenderer>();
+    model->mesh = MakeAsset<Mesh>(
+        MeshData{.vertices = {{-200, -200, -50}, {0, 200, 50}, {200, -200, -50}}, .submeshes = {{0, 1, 2}}});
+    model->SetMaterial(MakeAsset<Material>("unlit"));
+
+    const Asset<Texture> picture = TakePicture();
+    EXPECT_THAT(At(picture, {0, -100}), IsColor(WHITE));
+    EXPECT_THAT(At(picture, {0, 100}), IsColor(CREAM));
+}
+
+TEST_F(CanvasTest, AFullScreenShowsItsColoursInAFewDrawCalls) {
+    StartPictures();
+    Ref<Panel> card = Add<Panel>({}, {960, 1760}, CREAM);
+    card->cornerRadius = 72;
+    card->lipHeight = 18;
+    card->shadowColor = INK.WithAlpha(0.4f);
+    card->shadowBlur = 36;
+    Ref<Text> title = Label({0, 740}, "Bauble Works", 124, WHITE);
+    title->wrap = false;
+    title->weight = 0.02f;
+    title->outlineWidth = 11;
+    title->outlineColor = title->shadowColor = INK;
+    title->shadowOffset = {0, -9};
+    Label({0, 590},
+          "Tap to <color=#E0457B>cut</color> the nut, then hold to grind it. AVATAR Café 0123456789", 44,
+          INK);
+    Label({0, 490}, "The quick brown fox jumps over the lazy dog", 28, INK);
+    Label({0, 400}, "Engraved with love", 96, INK)->font = Assets::Load<Font>("DancingScript-Bold");
+
+    for (int i = 0; i < 8; ++i) {
+        Ref<Panel> cell = Add<Panel>({-330 + 220 * (i % 4), 190 - 250 * (i / 4)}, {200, 230});
+        cell->borderWidth = 6;
+        cell->borderColor = PINK;
+        Ref<Image> icon = Add<Image>({0, 30}, {120, 120}, WHITE, cell->node);
+        icon->sprite = Disc(GOLD);
+        icon->type = Image::Type::Filled;
+        icon->fillMethod = Image::FillMethod::Radial;
+        icon->fillAmount = float(i + 1) / 8;
+        Label({0, -68}, "Day " + std::to_string(i + 2), 40, INK, cell->node);
+        cell->node->Add<CanvasGroup>()->greyed = i == 6;
+    }
+
+    Ref<Panel> track = Add<Panel>({0, -280}, {800, 70}, INK);
+    track->node->Add<Mask>()->cornerRadius = track->cornerRadius = 35;
+    Ref<Image> bar = Add<Image>({}, {800, 200}, GOLD, track->node);
+    bar->type = Image::Type::Filled;
+    bar->fillAmount = 0.75f;
+    Add<Panel>({0, -440}, {300, 120}, BLACK)->node->Add<CanvasGroup>()->alpha = 0.5f;
+    Ref<Panel> button = Add<Panel>({0, -680}, {560, 190}, GREEN);
+    button->cornerRadius = 64;
+    button->lipHeight = 20;
+    button->bottomColor = {0.9f, 0.92f, 0.9f};
+    Ref<Text> caption = Label({0, 12}, "Done!", 92, WHITE, button->node);
+    caption->weight = 0.02f;
+    caption->shadowColor = BLACK.WithAlpha(0.25f);
+    caption->shadowOffset = {0, -6};
+
+    const Asset<Texture> picture = TakePicture("ui_sampler");
+    EXPECT_LE(Graphics::DrawCalls(), 8);
+    EXPECT_THAT(At(picture, {-478, 878}).b, testing::Gt(0.8f));
+    EXPECT_THAT(At(picture, {0, -870}), IsColor(CREAM * card->lipColor));
+    EXPECT_THAT(At(picture, {-428, 190}), IsColor(PINK));
+    // Three eighths of a turn, clockwise from the top.
+    EXPECT_THAT(At(picture, {140, 210}), IsColor(GOLD));
+    EXPECT_THAT(At(picture, {120, 185}), IsColor(WHITE));
+    EXPECT_THAT(At(picture, {190, -280}), IsColor(GOLD));
+    EXPECT_THAT(At(picture, {210, -280}), IsColor(INK));
+    EXPECT_THAT(At(picture, {-396, -250}), IsColor(CREAM));
+    EXPECT_THAT(At(picture, {0, -230}), IsColor(CREAM));
+    EXPECT_THAT(At(picture, {0, -440}), IsColor((CREAM * 0.5f).WithAlpha(1)));
+    // Gold and white are both fully red, so anything less across the disc's edge is a dark fringe.
+    for (float x = 370; x < 400; x += 2) EXPECT_GT(At(picture, {x, -30}).r, 0.99f);
+}
+
+}  // namespace
+}  // namespace bauble
