@@ -1,11 +1,13 @@
 #include "support/game_test.h"
 
+#include "platform/base/calendar.h"
 #include "platform/base/time.h"
 #include "platform/scene/frame.h"
 
 namespace bauble {
 
 GameTest::GameTest() {
+    Calendar::Set(DateTime(2021, 3, 5, 12));
     logListener =
         Log::Written().Subscribe([this](LogLevel, std::string_view line) { logLines.emplace_back(line); });
 }

@@ -11,6 +11,9 @@
 #include "platform/scene/assets.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scenes.h"
+#include "platform/sdk/scripted_sdk.h"
+#include "platform/storage/storage.h"
+#include "support/temporary_folder.h"
 
 namespace bauble {
 
@@ -32,6 +35,13 @@ protected:
     size_t expectedMissingAssets = 0;
     // Every line logged so far.
     std::vector<std::string> logLines;
+
+    // Every test has an empty data folder and the scripted SDK, and begins at noon on 5 March 2021.
+    TemporaryFolder dataFolder;
+    std::optional<Storage> storage{dataFolder.path};
+    ScriptedSdk& sdk = Sdk::Install(std::make_unique<ScriptedSdk>());
+    // Closes the data folder and opens it again, as the next start of the game would.
+    void ReopenStorage() { storage.emplace(dataFolder.path); }
 
 private:
     Subscription logListener;

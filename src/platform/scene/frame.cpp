@@ -6,6 +6,7 @@
 #include "platform/routines/scheduler.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scenes.h"
+#include "platform/storage/prefs.h"
 #include "platform/tweens/tween.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/pointer_events.h"
@@ -36,6 +37,7 @@ void Advance(float realSeconds, Draw draw) {
     }
     Routines::ResumeAtEndOfFrame();
     Lifecycle::RunDestruction();
+    Prefs::Commit();
 }
 
 void Quit() {

@@ -1,11 +1,6 @@
 #include "platform/sdk/sdk.h"
 
 namespace bauble {
-namespace {
-
-std::unique_ptr<Sdk> installed;
-
-}  // namespace
 
 std::string_view ConsentName(Consent consent) {
     switch (consent) {
@@ -22,8 +17,6 @@ Sdk& Sdk::Get() {
     if (!installed) throw std::logic_error("no SDK is installed");
     return *installed;
 }
-
-void Sdk::Install(std::unique_ptr<Sdk> sdk) { installed = std::move(sdk); }
 
 Event<int>& Sdk::BannerStatusChanged() {
     static Event<int> event;

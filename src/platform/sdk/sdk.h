@@ -49,7 +49,10 @@ public:
 
     // Throws until one has been installed.
     static Sdk& Get();
-    static void Install(std::unique_ptr<Sdk> sdk);
+    template <std::derived_from<Sdk> T>
+    static T& Install(std::unique_ptr<T> sdk) {
+        return static_cast<T&>(*(installed = std::move(sdk)));
+    }
 
     // The banner's height in pixels, whenever it changes.
     static Event<int>& BannerStatusChanged();
@@ -97,6 +100,9 @@ public:
     virtual bool RequestInAppReview() = 0;
     // Takes the player to the game's page in that store; false when the SDK has no app launcher.
     virtual bool OpenStorePage(const std::string& store) = 0;
+
+private:
+    static inline std::unique_ptr<Sdk> installed;
 };
 
 }  // namespace bauble
