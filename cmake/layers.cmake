@@ -4,7 +4,7 @@ set(BAUBLE_COMMON_HEADERS <algorithm> <array> <cmath> <coroutine> <functional> <
 
 # bauble_layer(<name> [ON <layer below>] [WHOLE])
 #
-# Makes a library of everything in src/<name>. Its include path holds a link to that folder alone, so a file
+# Makes a library of everything in src/<name> but a main.cpp. Its include path holds a link to that folder alone, so a file
 # can include its own layer and those below it, and nothing else. WHOLE links every object file into whatever
 # links the layer directly.
 function(bauble_layer name)
@@ -15,6 +15,7 @@ function(bauble_layer name)
     file(CREATE_LINK ${folder} ${view}/${name} SYMBOLIC)
 
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(REMOVE_ITEM sources ${folder}/main.cpp)
     if(NOT sources)
         add_library(${name} INTERFACE)
         target_include_directories(${name} INTERFACE ${view})

@@ -1,0 +1,17 @@
+#include "app/game.h"
+
+#include "platform/base/random.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/scenes.h"
+
+namespace bauble {
+
+Game::Game(std::unique_ptr<Sdk> sdk, uint64_t seed) {
+    Sdk::Install(std::move(sdk));
+    Random::Seed(seed);
+    Scenes::Load("Scenes/Loading");
+}
+
+Game::~Game() { Frame::Quit(); }
+
+}  // namespace bauble
