@@ -1,0 +1,20 @@
+// The measures of the workbench. The camera looks along +x, so -z is to the right of the screen.
+#pragma once
+
+#include "content/kit/parts.h"
+
+namespace bauble::stage {
+
+// The key of the template with the bench, its wall and their props.
+inline constexpr const char* WORKBENCH = "Workbench";
+
+// The height of the mat on the bench. It is clear of props for MAT_REACH around the origin.
+inline constexpr float BENCH_TOP = 0.46f;
+inline constexpr float MAT_REACH = 0.15f;
+inline constexpr float WALL_X = 0.42f;
+
+// Where the main camera stands until a step takes it over.
+inline const kit::Pose BENCH_VIEW{{-0.6f, 0.76f, 0}, {17, 90, 0}};
+inline constexpr float FIELD_OF_VIEW = 44;
+
+}  // namespace bauble::stage
