@@ -8,7 +8,7 @@ using namespace kit;
 
 constexpr float MAT_THICKNESS = 0.004f;
 constexpr float WOOD_TOP = BENCH_TOP - MAT_THICKNESS;
-constexpr float SHELF_TOP = 0.76f;
+constexpr float SHELF_TOP = 0.68f;
 constexpr float ROOM_WIDTH = 3;
 
 // An outline as a slab that faces the camera, or that lies flat.
@@ -122,17 +122,19 @@ Shape Bunting() {
 Ref<Node> Workbench() {
     Ref<Node> root = Node::Create(WORKBENCH);
     AddPart(root, "Bench", Bench(), Matte())->castsShadow = false;
-    AddPart(root, "Wall", Wall(), Matte())->castsShadow = false;
+    // The shelf is part of the wall, since its shadow would darken most of that.
+    const Vec3 shelfTop{WALL_X - 0.045f, SHELF_TOP, 0};
+    AddPart(root, "Wall", Wall() + Shelf().Moved(shelfTop), Matte())->castsShadow = false;
 
-    const Shape shelf = Shelf() + PottedPlant().Moved({0, 0, 0.16f}) + PaintPot(BERRY).Moved({0, 0, 0.06f}) +
+    const Shape shelved = PottedPlant().Moved({0, 0, 0.16f}) + PaintPot(BERRY).Moved({0, 0, 0.06f}) +
                         PaintPot(GOLD).Moved({0, 0, 0.005f}) + PaintPot(SKY).Moved({0, 0, -0.05f}) +
                         GiftBox({0.055f, 0.05f, 0.065f}, MINT, BERRY).Turned({0, 12, 0}).Moved({0, 0, -0.15f});
     const Shape standing = BrushCup().Moved({0.32f, 0, -0.17f}) + Spool(BERRY).Moved({0.29f, 0, 0.18f}) +
                            Spool(GOLD).Moved({0.34f, 0, 0.135f}) + PottedPlant().Scaled(1.5f).Moved({0.33f, 0, -0.32f}) +
                            GiftBox({0.08f, 0.07f, 0.09f}, GRAPE, GOLD).Turned({0, -20, 0}).Moved({0.32f, 0, 0.3f});
     AddPart(root, "Props",
-            shelf.Moved({WALL_X - 0.045f, SHELF_TOP, 0}) + standing.Moved({0, WOOD_TOP, 0}) +
-                Bunting().Moved({WALL_X - 0.008f, 0.71f, 0}),
+            shelved.Moved(shelfTop) + standing.Moved({0, WOOD_TOP, 0}) +
+                Bunting().Moved({WALL_X - 0.008f, 0.845f, 0}),
             Paint(WHITE, 0.45f));
     return root;
 }
