@@ -1,6 +1,8 @@
 #include "content/kit/widgets.h"
 
-#include "shell/effects/canvas_area.h"
+#include "content/shell/sound.h"
+#include "shell/sound/common_sound_button.h"
+#include "shell/windows/canvas_area.h"
 
 namespace bauble::kit {
 namespace {
@@ -104,6 +106,7 @@ Ref<Button> AddBlankButton(Ref<Node> parent, std::string name, const Place& plac
     Ref<Button> button = node->Add<Button>();
     button->face = face->node;
     button->sinkDepth = 0.75f * BUTTON_LIP;
+    node->Add<CommonSoundButton>()->m_commonSound = BUTTON_TAP_SOUND;
     return button;
 }
 
