@@ -13,7 +13,7 @@ namespace bauble {
 namespace {
 
 using namespace kit;
-using StartScenesTest = GameTest;
+using StartScenesTest = PointerTest;
 
 TEST_F(StartScenesTest, TheLoadingScreenFillsItsBarAndGivesWayToTheWorkbench) {
     StartPictures();
