@@ -38,7 +38,8 @@ Ref<UiRect> AddRect(Ref<Node> parent, std::string name, const Place& place) {
     return rect;
 }
 
-Ref<Text> AddLabel(Ref<Node> parent, std::string name, const Place& place, std::string text, const TextStyle& style) {
+Ref<Text> AddLabel(Ref<Node> parent, std::string name, const Place& place, std::string text,
+                   const TextStyle& style) {
     Ref<Text> label = AddGraphic<Text>(parent, std::move(name), place);
     label->text = std::move(text);
     label->fontSize = style.size;
@@ -101,8 +102,9 @@ Ref<Button> AddBlankButton(Ref<Node> parent, std::string name, const Place& plac
     face->borderColor = Lighter(color, 0.45f);
 
     // The target stays where it is while the face sinks.
-    node->Add<Graphic>()->raycastMargin = glm::max((MIN_TOUCH_SIZE - UiRect::Of(node)->Size()) / 2.f, Vec2(0)) *
-                                          Vec2(glm::equal(place.anchorMin, place.anchorMax));
+    node->Add<Graphic>()->raycastMargin =
+        glm::max((MIN_TOUCH_SIZE - UiRect::Of(node)->Size()) / 2.f, Vec2(0)) *
+        Vec2(glm::equal(place.anchorMin, place.anchorMax));
     Ref<Button> button = node->Add<Button>();
     button->face = face->node;
     button->sinkDepth = 0.75f * BUTTON_LIP;
@@ -110,7 +112,8 @@ Ref<Button> AddBlankButton(Ref<Node> parent, std::string name, const Place& plac
     return button;
 }
 
-Ref<Button> AddButton(Ref<Node> parent, std::string name, const Place& place, std::string caption, Color color) {
+Ref<Button> AddButton(Ref<Node> parent, std::string name, const Place& place, std::string caption,
+                      Color color) {
     Ref<Button> button = AddBlankButton(parent, std::move(name), place, color);
     AddLabel(button->face, "Caption", Cover({36, 14}), std::move(caption), {72, WHITE, Darker(color, 0.5f)});
     return button;

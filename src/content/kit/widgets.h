@@ -20,8 +20,8 @@ inline constexpr float MIN_TOUCH_SIZE = 120;
 inline const Vec2 BUTTON_SIZE{520, 170};
 inline const Vec2 ROUND_BUTTON_SIZE{140, 140};
 
-// Where a rectangle lies in its parent's. `position` runs from the anchors to its middle, and `size` is what it
-// has beyond the span of its anchors.
+// Where a rectangle lies in its parent's. `position` runs from the anchors to its middle, and `size` is what
+// it has beyond the span of its anchors.
 struct Place {
     Vec2 anchorMin;
     Vec2 anchorMax;
@@ -58,7 +58,8 @@ Ref<Text> AddLabel(Ref<Node> parent, std::string name, const Place& place, std::
 // The sprite with this key, in its own proportions. An empty key leaves the sprite to the game.
 Ref<Image> AddPicture(Ref<Node> parent, std::string name, const Place& place, std::string_view spriteKey);
 // Flat, with round corners.
-Ref<Panel> AddPanel(Ref<Node> parent, std::string name, const Place& place, Color color, float cornerRadius = 32);
+Ref<Panel> AddPanel(Ref<Node> parent, std::string name, const Place& place, Color color,
+                    float cornerRadius = 32);
 // The raised sheet that a window's content lies on.
 Ref<Panel> AddCard(Ref<Node> parent, std::string name, const Place& place, Color color = CREAM);
 // Dims all that lies behind the parent and keeps touches from it.

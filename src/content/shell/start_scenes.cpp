@@ -25,7 +25,8 @@ void LoadingScene() {
     AddPicture(screen, "Logo", Middle({0, 240}, {900, 760}), "ui/logo");
     AddLabel(screen, "Caption", Bottom({0, 500}, {760, 100}), "LOADING", TIP);
 
-    AddWith<Loading>(nullptr, "Loading")->progImg = AddFillBar(screen, "Progress", Bottom({0, 390}, {760, 76}), GOLD);
+    AddWith<Loading>(nullptr, "Loading")->progImg =
+        AddFillBar(screen, "Progress", Bottom({0, 390}, {760, 76}), GOLD);
 }
 
 void LauncherScene() {

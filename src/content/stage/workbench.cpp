@@ -47,8 +47,11 @@ Shape Wall() {
                     .Moved({WALL_X, WOOD_TOP + HEIGHT / 2, i * STRIPE - ROOM_WIDTH / 2})
                     .Tinted(Lighter(PINK, i % 2 ? 0.05f : 0.25f));
     }
-    wall += RoundedBox({0.016f, PANEL, ROOM_WIDTH}, 0.002f, 1).Moved({WALL_X, WOOD_TOP + PANEL / 2, 0}).Tinted(LILAC);
-    return wall + RoundedBox({0.03f, 0.014f, ROOM_WIDTH}, 0.005f).Moved({WALL_X, WOOD_TOP + PANEL, 0}).Tinted(CREAM);
+    wall += RoundedBox({0.016f, PANEL, ROOM_WIDTH}, 0.002f, 1)
+                .Moved({WALL_X, WOOD_TOP + PANEL / 2, 0})
+                .Tinted(LILAC);
+    return wall +
+           RoundedBox({0.03f, 0.014f, ROOM_WIDTH}, 0.005f).Moved({WALL_X, WOOD_TOP + PANEL, 0}).Tinted(CREAM);
 }
 
 // The props stand on the origin.
@@ -75,8 +78,10 @@ Shape PaintPot(Color color) {
 Shape GiftBox(Vec3 size, Color paper, Color ribbon) {
     const Shape band = RoundedBox(size * Vec3(1.03f, 1.03f, 0.2f), 0.002f, 2) +
                        RoundedBox(size * Vec3(0.2f, 1.03f, 1.03f), 0.002f, 2);
-    const Shape bow = Torus(0.009f, 0.0035f, 14, 8).Turned({0, 0, 90}).Moved({0, size.y / 2 + 0.008f, 0.011f});
-    return (RoundedBox(size, 0.004f).Tinted(paper) + (band + bow.Doubled(2)).Tinted(ribbon)).Moved({0, size.y / 2, 0});
+    const Shape bow =
+        Torus(0.009f, 0.0035f, 14, 8).Turned({0, 0, 90}).Moved({0, size.y / 2 + 0.008f, 0.011f});
+    return (RoundedBox(size, 0.004f).Tinted(paper) + (band + bow.Doubled(2)).Tinted(ribbon))
+        .Moved({0, size.y / 2, 0});
 }
 
 Shape BrushCup() {
@@ -126,12 +131,14 @@ Ref<Node> Workbench() {
     const Vec3 shelfTop{WALL_X - 0.045f, SHELF_TOP, 0};
     AddPart(root, "Wall", Wall() + Shelf().Moved(shelfTop), Matte())->castsShadow = false;
 
-    const Shape shelved = PottedPlant().Moved({0, 0, 0.16f}) + PaintPot(BERRY).Moved({0, 0, 0.06f}) +
-                        PaintPot(GOLD).Moved({0, 0, 0.005f}) + PaintPot(SKY).Moved({0, 0, -0.05f}) +
-                        GiftBox({0.055f, 0.05f, 0.065f}, MINT, BERRY).Turned({0, 12, 0}).Moved({0, 0, -0.15f});
-    const Shape standing = BrushCup().Moved({0.32f, 0, -0.17f}) + Spool(BERRY).Moved({0.29f, 0, 0.18f}) +
-                           Spool(GOLD).Moved({0.34f, 0, 0.135f}) + PottedPlant().Scaled(1.5f).Moved({0.33f, 0, -0.32f}) +
-                           GiftBox({0.08f, 0.07f, 0.09f}, GRAPE, GOLD).Turned({0, -20, 0}).Moved({0.32f, 0, 0.3f});
+    const Shape shelved =
+        PottedPlant().Moved({0, 0, 0.16f}) + PaintPot(BERRY).Moved({0, 0, 0.06f}) +
+        PaintPot(GOLD).Moved({0, 0, 0.005f}) + PaintPot(SKY).Moved({0, 0, -0.05f}) +
+        GiftBox({0.055f, 0.05f, 0.065f}, MINT, BERRY).Turned({0, 12, 0}).Moved({0, 0, -0.15f});
+    const Shape standing =
+        BrushCup().Moved({0.32f, 0, -0.17f}) + Spool(BERRY).Moved({0.29f, 0, 0.18f}) +
+        Spool(GOLD).Moved({0.34f, 0, 0.135f}) + PottedPlant().Scaled(1.5f).Moved({0.33f, 0, -0.32f}) +
+        GiftBox({0.08f, 0.07f, 0.09f}, GRAPE, GOLD).Turned({0, -20, 0}).Moved({0.32f, 0, 0.3f});
     AddPart(root, "Props",
             shelved.Moved(shelfTop) + standing.Moved({0, WOOD_TOP, 0}) +
                 Bunting().Moved({WALL_X - 0.008f, 0.845f, 0}),

@@ -32,10 +32,11 @@ SDL_Window* createWindow() {
     const float height = DESKTOP_SHARE * std::min<float>(desktop.h, desktop.w / PORTRAIT_ASPECT);
 
     GlContext::SetWindowAttributes();
-    SDL_Window* window = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          std::lround(height * PORTRAIT_ASPECT), std::lround(height),
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) throw std::runtime_error(fmt::format("Cannot open a window with OpenGL ES 3.1: {}", SDL_GetError()));
+    SDL_Window* window = SDL_CreateWindow(
+        TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::lround(height * PORTRAIT_ASPECT),
+        std::lround(height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window)
+        throw std::runtime_error(fmt::format("Cannot open a window with OpenGL ES 3.1: {}", SDL_GetError()));
     SDL_SetWindowMinimumSize(window, MIN_WIDTH, MIN_HEIGHT);
     return window;
 }

@@ -14,7 +14,9 @@ double setAt = 0;
 }  // namespace
 
 DateTime Now() {
-    if (setTo) return *setTo + TimeSpan{std::chrono::milliseconds(std::llround((Time::UnscaledNow() - setAt) * 1000))};
+    if (setTo)
+        return *setTo +
+               TimeSpan{std::chrono::milliseconds(std::llround((Time::UnscaledNow() - setAt) * 1000))};
 
     // The player may have changed the zone since the last call.
     tzset();

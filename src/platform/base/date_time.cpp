@@ -29,8 +29,8 @@ std::optional<size_t> leadingField(std::string_view format) {
 }  // namespace
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second)
-    : point(chrono::sys_days(chrono::year(year) / month / day) + chrono::hours(hour) + chrono::minutes(minute) +
-            chrono::seconds(second)) {}
+    : point(chrono::sys_days(chrono::year(year) / month / day) + chrono::hours(hour) +
+            chrono::minutes(minute) + chrono::seconds(second)) {}
 
 int DateTime::Year() const { return static_cast<int>(civil().year()); }
 int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(civil().month())); }

@@ -11,8 +11,47 @@ struct Entry {
 };
 
 // In the order of the enumeration.
-constexpr Entry LANGUAGES[] = {
-    {"Afrikaans", "af"}, {"Arabic", "ar"}, {"Basque", "eu"}, {"Belarusian", "be"}, {"Bulgarian", "bg"}, {"Catalan", "ca"}, {"ChineseSimplified", "zh"}, {"ChineseTraditional", "zh"}, {"Czech", "cs"}, {"Danish", "da"}, {"Dutch", "nl"}, {"English", "en"}, {"Estonian", "et"}, {"Finnish", "fi"}, {"French", "fr"}, {"German", "de"}, {"Greek", "el"}, {"Hebrew", "he"}, {"Hindi", "hi"}, {"Hungarian", "hu"}, {"Icelandic", "is"}, {"Indonesian", "id"}, {"Italian", "it"}, {"Japanese", "ja"}, {"Korean", "ko"}, {"Latvian", "lv"}, {"Lithuanian", "lt"}, {"Norwegian", "nb"}, {"Polish", "pl"}, {"Portuguese", "pt"}, {"Romanian", "ro"}, {"Russian", "ru"}, {"Slovak", "sk"}, {"Slovenian", "sl"}, {"Spanish", "es"}, {"Swedish", "sv"}, {"Thai", "th"}, {"Turkish", "tr"}, {"Ukrainian", "uk"}, {"Vietnamese", "vi"}, {"Unknown", ""}};
+constexpr Entry LANGUAGES[] = {{"Afrikaans", "af"},
+                               {"Arabic", "ar"},
+                               {"Basque", "eu"},
+                               {"Belarusian", "be"},
+                               {"Bulgarian", "bg"},
+                               {"Catalan", "ca"},
+                               {"ChineseSimplified", "zh"},
+                               {"ChineseTraditional", "zh"},
+                               {"Czech", "cs"},
+                               {"Danish", "da"},
+                               {"Dutch", "nl"},
+                               {"English", "en"},
+                               {"Estonian", "et"},
+                               {"Finnish", "fi"},
+                               {"French", "fr"},
+                               {"German", "de"},
+                               {"Greek", "el"},
+                               {"Hebrew", "he"},
+                               {"Hindi", "hi"},
+                               {"Hungarian", "hu"},
+                               {"Icelandic", "is"},
+                               {"Indonesian", "id"},
+                               {"Italian", "it"},
+                               {"Japanese", "ja"},
+                               {"Korean", "ko"},
+                               {"Latvian", "lv"},
+                               {"Lithuanian", "lt"},
+                               {"Norwegian", "nb"},
+                               {"Polish", "pl"},
+                               {"Portuguese", "pt"},
+                               {"Romanian", "ro"},
+                               {"Russian", "ru"},
+                               {"Slovak", "sk"},
+                               {"Slovenian", "sl"},
+                               {"Spanish", "es"},
+                               {"Swedish", "sv"},
+                               {"Thai", "th"},
+                               {"Turkish", "tr"},
+                               {"Ukrainian", "uk"},
+                               {"Vietnamese", "vi"},
+                               {"Unknown", ""}};
 static_assert(std::size(LANGUAGES) == static_cast<size_t>(SystemLanguage::Unknown) + 1);
 
 std::optional<SystemLanguage> find(std::string_view Entry::*field, std::string_view value) {
@@ -24,7 +63,9 @@ std::optional<SystemLanguage> find(std::string_view Entry::*field, std::string_v
 
 }  // namespace
 
-std::string_view LanguageName(SystemLanguage language) { return LANGUAGES[static_cast<size_t>(language)].name; }
+std::string_view LanguageName(SystemLanguage language) {
+    return LANGUAGES[static_cast<size_t>(language)].name;
+}
 
 std::optional<SystemLanguage> ParseLanguage(std::string_view name) { return find(&Entry::name, name); }
 

@@ -78,9 +78,13 @@ void LocalSdk::MissionStarted(int mission, const AnalyticsParams& params) {
     Record({.call = "missionStarted", .params = params, .mission = mission});
 }
 
-void LocalSdk::MissionComplete(const AnalyticsParams& params) { Record({.call = "missionComplete", .params = params}); }
+void LocalSdk::MissionComplete(const AnalyticsParams& params) {
+    Record({.call = "missionComplete", .params = params});
+}
 
-void LocalSdk::MissionFailed(const AnalyticsParams& params) { Record({.call = "missionFailed", .params = params}); }
+void LocalSdk::MissionFailed(const AnalyticsParams& params) {
+    Record({.call = "missionFailed", .params = params});
+}
 
 void LocalSdk::PopupShown(const std::string& source) { openPopups.insert(lowerCase(source)); }
 

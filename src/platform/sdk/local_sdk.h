@@ -16,8 +16,8 @@ struct SdkCall {
     std::optional<int> mission;
 };
 
-// Stands where a publisher's SDK would, and never uses the network. It has no banner and no interstitials, its
-// rewarded ad is a plain card, and it records ads and analytics in the data folder's sdk.jsonl.
+// Stands where a publisher's SDK would, and never uses the network. It has no banner and no interstitials,
+// its rewarded ad is a plain card, and it records ads and analytics in the data folder's sdk.jsonl.
 class LocalSdk : public Sdk {
 public:
     // The template that covers the game during an ad. The SDK makes the copy and destroys it.

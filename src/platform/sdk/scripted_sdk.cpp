@@ -22,7 +22,8 @@ std::vector<SdkCall> ScriptedSdk::CallsOf(std::string_view call) const {
 
 std::vector<std::string> ScriptedSdk::History() const {
     std::vector<std::string> history;
-    for (const SdkCall& each : calls) history.push_back(each.name.empty() ? each.call : each.call + " " + each.name);
+    for (const SdkCall& each : calls)
+        history.push_back(each.name.empty() ? each.call : each.call + " " + each.name);
     return history;
 }
 

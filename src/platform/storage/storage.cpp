@@ -29,7 +29,8 @@ Storage::Storage(const Files::Path& folder) : logFile(folder / "game.log", KEPT_
     }
 
     Files::SetDataFolder(folder);
-    logListener = Log::Written().Subscribe([this](LogLevel level, std::string_view text) { log(level, text); });
+    logListener =
+        Log::Written().Subscribe([this](LogLevel level, std::string_view text) { log(level, text); });
     Prefs::Open();
 }
 

@@ -43,14 +43,23 @@ TEST_F(StartScenesTest, TheKitsMakeAStillLifeWithAWindowThatCanBePressed) {
     Scenes::Load("Main");
     RunFrames();
 
-    const Outline band = RoundCorners({{0.031f, -0.0075f}, {0.037f, -0.0075f}, {0.037f, 0.0075f}, {0.031f, 0.0075f}},
-                                      0.003f, Ends::Closed);
+    const Outline band = RoundCorners(
+        {{0.031f, -0.0075f}, {0.037f, -0.0075f}, {0.037f, 0.0075f}, {0.031f, 0.0075f}}, 0.003f, Ends::Closed);
     Outline section = band;
     section.push_back(band.front());
-    const Outline bottle = RoundCorners({{0, 0}, {0.036f, 0}, {0.036f, 0.11f}, {0.013f, 0.145f}, {0.013f, 0.185f},
-                                         {0.017f, 0.186f}, {0.017f, 0.197f}, {0.009f, 0.197f}}, 0.016f);
-    AddPart(nullptr, "Ring", Lathe(section, 64), Metal(GOLD_METAL), {{-0.07f, stage::BENCH_TOP + 0.037f, 0.052f}, {90, 50, 0}});
-    AddPart(nullptr, "Gem", BrilliantCut(0.034f), Gem(BERRY), {{-0.1f, stage::BENCH_TOP + 0.023f, -0.05f}, {0, 25, 41}});
+    const Outline bottle = RoundCorners({{0, 0},
+                                         {0.036f, 0},
+                                         {0.036f, 0.11f},
+                                         {0.013f, 0.145f},
+                                         {0.013f, 0.185f},
+                                         {0.017f, 0.186f},
+                                         {0.017f, 0.197f},
+                                         {0.009f, 0.197f}},
+                                        0.016f);
+    AddPart(nullptr, "Ring", Lathe(section, 64), Metal(GOLD_METAL),
+            {{-0.07f, stage::BENCH_TOP + 0.037f, 0.052f}, {90, 50, 0}});
+    AddPart(nullptr, "Gem", BrilliantCut(0.034f), Gem(BERRY),
+            {{-0.1f, stage::BENCH_TOP + 0.023f, -0.05f}, {0, 25, 41}});
     AddPart(nullptr, "Bottle", Lathe(bottle, 48), Glass(SKY), {{0.05f, stage::BENCH_TOP, -0.015f}});
 
     Ref<Node> window = AddRect(UICanvasWindow::Instance()->content->node, "Window")->node;
@@ -58,7 +67,8 @@ TEST_F(StartScenesTest, TheKitsMakeAStillLifeWithAWindowThatCanBePressed) {
     AddFillBar(window, "Progress", Top({0, -250}, {560, 60}))->fillAmount = 0.6f;
     AddIconButton(window, "Settings", At({0, 1}, {110, -120}, ROUND_BUTTON_SIZE), "ui/gear");
     Ref<Node> card = AddCard(window, "Card", Bottom({0, 250}, {920, 380}))->node;
-    AddLabel(card, "Text", Top({0, -85}, {800, 90}), "Turn <color=#FF5C9D>junk</color> into jewels!", HEADING);
+    AddLabel(card, "Text", Top({0, -85}, {800, 90}), "Turn <color=#FF5C9D>junk</color> into jewels!",
+             HEADING);
     Ref<Button> done = AddButton(card, "Done", Bottom({0, 135}, BUTTON_SIZE), "DONE");
     int clicks = 0;
     done->onClick.Add(window, [&] { ++clicks; });
