@@ -6,64 +6,60 @@
 namespace bauble {
 namespace {
 
-constexpr Color GREYED_TINT{0.66f, 0.62f, 0.7f};
-
-// A control further down keeps its own look.
-void TintTree(Ref<Node> node, Color tint) {
-    node->ForEach<Graphic>([&](Graphic& graphic) { graphic.tint = tint; });
-    for (Ref<Node> child : node->Children()) {
-        if (!child->Get<Control>()) TintTree(child, tint);
-    }
-}
+constexpr Color PRESSED_TINT{0.86f, 0.84f, 0.9f};
 
 }  // namespace
 
 void Control::SetInteractable(bool value) {
     if (value == interactable) return;
     interactable = value;
-    placeFace();
-    tintGraphics();
+    showPress();
+    showGrey();
 }
 
 bool Control::Answers() const { return interactable && CanvasGroup::AllowsInteraction(node); }
 
 void Control::OnPointerDown(const PointerEvent&) {
     held = true;
-    placeFace();
+    showPress();
 }
 
 void Control::OnPointerUp(const PointerEvent&) {
     held = false;
-    placeFace();
+    showPress();
 }
 
 void Control::OnPointerEnter(const PointerEvent&) {
     hovered = true;
-    placeFace();
+    showPress();
 }
 
 void Control::OnPointerExit(const PointerEvent&) {
     hovered = false;
-    placeFace();
+    showPress();
 }
 
-// The control may be the copy of a pressed one, or have got graphics since it was switched.
-void Control::OnEnable() {
-    placeFace();
-    tintGraphics();
-}
+// The control may be the copy of a pressed one.
+void Control::OnEnable() { showPress(); }
 
 void Control::OnDisable() {
     held = hovered = false;
-    placeFace();
+    showPress();
 }
 
-void Control::placeFace() {
-    if (!face || sunk == IsPressed()) return;
+void Control::showPress() {
+    if (sunk == IsPressed()) return;
     sunk = !sunk;
-    face->SetLocalPosition(face->LocalPosition() + UP * (sunk ? -sinkDepth : sinkDepth));
+    if (face) {
+        face->SetLocalPosition(face->LocalPosition() + UP * (sunk ? -sinkDepth : sinkDepth));
+    } else {
+        node->ForEach<Graphic>([this](Graphic& graphic) { graphic.tint = sunk ? PRESSED_TINT : WHITE; });
+    }
 }
 
-void Control::tintGraphics() { TintTree(node, interactable || !greysOut ? WHITE : GREYED_TINT); }
+void Control::showGrey() {
+    const bool greyed = greysOut && !interactable;
+    if (greyed || node->Get<CanvasGroup>()) node->GetOrAdd<CanvasGroup>()->greyed = greyed;
+}
 
 }  // namespace bauble

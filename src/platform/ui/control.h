@@ -9,10 +9,12 @@ namespace bauble {
 // raycast target on its node or below it.
 class Control : public Component, public PressListener, public HoverListener {
 public:
-    // Moves down by `sinkDepth` canvas units while the control is pressed.
+    // Moves down by `sinkDepth` canvas units while the control is pressed. Without a face, the node's own
+    // graphics darken instead.
     OptionalRef<Node> face;
     float sinkDepth = 10;
-    // Whether the node and all below it are drawn grey while the control is not interactable.
+    // Whether the node and all below it are drawn grey while the control is not interactable. Set it
+    // before SetInteractable.
     bool greysOut = true;
 
     COPIED_FIELDS(Component, face, sinkDepth, greysOut, interactable, sunk)
@@ -35,13 +37,13 @@ protected:
     void OnDisable() override;
 
 private:
-    void placeFace();
-    void tintGraphics();
+    void showPress();
+    void showGrey();
 
     bool interactable = true;
     bool held = false;
     bool hovered = false;
-    // Where the face is at present.
+    // Whether the control looks pressed at present.
     bool sunk = false;
 };
 

@@ -89,9 +89,9 @@ TEST_F(ControlsTest, AButtonThatIsOffCoveredOrInterruptedDoesNotClick) {
 
     button->SetInteractable(false);
     expectDead("not interactable");
-    EXPECT_NE(button->node->Get<Graphic>()->tint, WHITE);
+    EXPECT_TRUE(button->node->Get<CanvasGroup>()->greyed);
     button->SetInteractable(true);
-    EXPECT_EQ(button->node->Get<Graphic>()->tint, WHITE);
+    EXPECT_FALSE(button->node->Get<CanvasGroup>()->greyed);
 
     canvas->Add<CanvasGroup>()->interactable = false;
     expectDead("in a group that is off");
