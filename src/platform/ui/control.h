@@ -6,7 +6,8 @@
 namespace bauble {
 
 // What buttons, toggles, sliders and text fields share. A control is pressed through any graphic that is a
-// raycast target on its node or below it.
+// raycast target on its node or below it. One that does not move should cover the face, which
+// could otherwise sink away from under the finger.
 class Control : public Component, public PressListener, public HoverListener {
 public:
     // Moves down by `sinkDepth` canvas units while the control is pressed. Without a face, the node's own
