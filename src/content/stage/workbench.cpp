@@ -127,9 +127,7 @@ Shape Bunting() {
 Ref<Node> Workbench() {
     Ref<Node> root = Node::Create(WORKBENCH);
     AddPart(root, "Bench", Bench(), Matte())->castsShadow = false;
-    // The shelf is part of the wall, since its shadow would darken most of that.
-    const Vec3 shelfTop{WALL_X - 0.045f, SHELF_TOP, 0};
-    AddPart(root, "Wall", Wall() + Shelf().Moved(shelfTop), Matte())->castsShadow = false;
+    AddPart(root, "Wall", Wall(), Matte())->castsShadow = false;
 
     const Shape shelved =
         PottedPlant().Moved({0, 0, 0.16f}) + PaintPot(BERRY).Moved({0, 0, 0.06f}) +
@@ -139,10 +137,12 @@ Ref<Node> Workbench() {
         BrushCup().Moved({0.32f, 0, -0.17f}) + Spool(BERRY).Moved({0.29f, 0, 0.18f}) +
         Spool(GOLD).Moved({0.34f, 0, 0.135f}) + PottedPlant().Scaled(1.5f).Moved({0.33f, 0, -0.32f}) +
         GiftBox({0.08f, 0.07f, 0.09f}, GRAPE, GOLD).Turned({0, -20, 0}).Moved({0.32f, 0, 0.3f});
-    AddPart(root, "Props",
-            shelved.Moved(shelfTop) + standing.Moved({0, WOOD_TOP, 0}) +
-                Bunting().Moved({WALL_X - 0.008f, 0.845f, 0}),
-            Paint(WHITE, 0.45f));
+    const Asset<Material> satin = Paint(WHITE, 0.45f);
+    AddPart(root, "Props", standing.Moved({0, WOOD_TOP, 0}) + Bunting().Moved({WALL_X - 0.008f, 0.845f, 0}),
+            satin);
+    // The shadows of the shelf and its load would darken most of the wall.
+    AddPart(root, "Shelf", (Shelf() + shelved).Moved({WALL_X - 0.045f, SHELF_TOP, 0}), satin)->castsShadow =
+        false;
     return root;
 }
 

@@ -17,10 +17,10 @@ using AnalyticsValue = std::variant<int, std::string, bool>;
 using AnalyticsParams = std::map<std::string, AnalyticsValue>;
 
 // Flags: the services that an analytics event goes to.
-enum class AnalyticsTargets { Own = 1, DeltaDna = 2, Firebase = 4, All = 7 };
+enum class AnalyticsTargets { Own = 1, Engagement = 2, Usage = 4, All = 7 };
 
 struct AnalyticsEvent {
-    AnalyticsTargets targets = AnalyticsTargets::Firebase;
+    AnalyticsTargets targets = AnalyticsTargets::Usage;
     std::string name;
     AnalyticsParams params;
     bool timed = false;

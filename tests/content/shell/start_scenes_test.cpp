@@ -43,10 +43,9 @@ TEST_F(StartScenesTest, TheKitsMakeAStillLifeWithAWindowThatCanBePressed) {
     Scenes::Load("Main");
     RunFrames();
 
-    const Outline band = RoundCorners(
+    Outline band = RoundCorners(
         {{0.031f, -0.0075f}, {0.037f, -0.0075f}, {0.037f, 0.0075f}, {0.031f, 0.0075f}}, 0.003f, Ends::Closed);
-    Outline section = band;
-    section.push_back(band.front());
+    band.push_back(band.front());
     const Outline bottle = RoundCorners({{0, 0},
                                          {0.036f, 0},
                                          {0.036f, 0.11f},
@@ -56,11 +55,11 @@ TEST_F(StartScenesTest, TheKitsMakeAStillLifeWithAWindowThatCanBePressed) {
                                          {0.017f, 0.197f},
                                          {0.009f, 0.197f}},
                                         0.016f);
-    AddPart(nullptr, "Ring", Lathe(section, 64), Metal(GOLD_METAL),
-            {{-0.07f, stage::BENCH_TOP + 0.037f, 0.052f}, {90, 50, 0}});
+    AddPart(nullptr, "Ring", Lathe(band, 64), Metal(GOLD_METAL),
+            {{0, stage::BENCH_TOP + 0.037f, 0.078f}, {90, 50, 0}});
     AddPart(nullptr, "Gem", BrilliantCut(0.034f), Gem(BERRY),
-            {{-0.1f, stage::BENCH_TOP + 0.023f, -0.05f}, {0, 25, 41}});
-    AddPart(nullptr, "Bottle", Lathe(bottle, 48), Glass(SKY), {{0.05f, stage::BENCH_TOP, -0.015f}});
+            {{-0.01f, stage::BENCH_TOP + 0.023f, -0.072f}, {0, 25, 41}});
+    AddPart(nullptr, "Bottle", Lathe(bottle, 48), Glass(SKY), {{0.09f, stage::BENCH_TOP + 0.001f, 0}});
 
     Ref<Node> window = AddRect(UICanvasWindow::Instance()->content->node, "Window")->node;
     AddLabel(window, "Title", Top({0, -120}, {700, 140}), "DAY 1", TITLE);
