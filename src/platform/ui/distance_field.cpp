@@ -10,6 +10,21 @@ namespace {
 
 constexpr float FAR_AWAY = 1e4f;
 
+// A piece of the outline, about a pixel long.
+struct Edge {
+    static constexpr float HALF_LENGTH = 0.7f;
+
+    float DistanceTo(Vec2 point) const {
+        const Vec2 offset = point - middle;
+        if (normal == Vec2()) return glm::length(offset);
+        const float along = std::abs(offset.x * normal.y - offset.y * normal.x);
+        return glm::length(Vec2(glm::dot(offset, normal), std::max(along - HALF_LENGTH, 0.0f)));
+    }
+
+    Vec2 middle{FAR_AWAY};
+    Vec2 normal;
+};
+
 template <class T>
 struct Grid {
     Grid(int width, int height, T value)
@@ -20,10 +35,10 @@ struct Grid {
     std::vector<T> cells;
 };
 
-// For each pixel on the outline, the point of the outline within it: along the coverage's slope, by as much
+// For each pixel on the outline, the piece of it there: along the coverage's slope, by as much
 // as the pixel is more or less than half covered.
-Grid<Vec2> FindOutline(Grid<float>& covered) {
-    Grid<Vec2> nearest(covered.width, covered.height, Vec2(FAR_AWAY));
+Grid<Edge> FindOutline(Grid<float>& covered) {
+    Grid<Edge> nearest(covered.width, covered.height, Edge());
     for (int y = 1; y + 1 < covered.height; ++y) {
         for (int x = 1; x + 1 < covered.width; ++x) {
             const auto at = [&](int dx, int dy) { return covered(x + dx, y + dy); };
@@ -36,16 +51,18 @@ Grid<Vec2> FindOutline(Grid<float>& covered) {
             if (!knowsMore(1, 0) || !knowsMore(-1, 0) || !knowsMore(0, 1) || !knowsMore(0, -1)) continue;
             const Vec2 slope(2 * (at(1, 0) - at(-1, 0)) + at(1, 1) - at(-1, 1) + at(1, -1) - at(-1, -1),
                              2 * (at(0, 1) - at(0, -1)) + at(1, 1) - at(1, -1) + at(-1, 1) - at(-1, -1));
-            nearest(x, y) = Vec2(x, y) + Normalized(slope) * (0.5f - at(0, 0));
+            const Vec2 normal = Normalized(slope);
+            nearest(x, y) = {Vec2(x, y) + normal * (0.5f - at(0, 0)), normal};
         }
     }
     return nearest;
 }
 
-// Hands the nearest point of the outline on from pixel to pixel, in one sweep up the grid and one down.
-void Spread(Grid<Vec2>& nearest) {
+// Hands the nearest piece of the outline on from pixel to pixel, in one sweep up the grid and one down.
+void Spread(Grid<Edge>& nearest) {
     const auto offer = [&](int x, int y, int dx, int dy) {
-        const Vec2 mine = nearest(x, y) - Vec2(x, y), theirs = nearest(x + dx, y + dy) - Vec2(x, y);
+        const Vec2 mine = nearest(x, y).middle - Vec2(x, y);
+        const Vec2 theirs = nearest(x + dx, y + dy).middle - Vec2(x, y);
         if (glm::dot(theirs, theirs) < glm::dot(mine, mine)) nearest(x, y) = nearest(x + dx, y + dy);
     };
     const auto sweepRow = [&](int y, int doneRow) {
@@ -73,13 +90,13 @@ DistanceField MakeDistanceField(const FontFile::Coverage& coverage, int range) {
                 float(coverage.pixels[size_t(y) * coverage.width + x]) / 255;
         }
     }
-    Grid<Vec2> nearest = FindOutline(covered);
+    Grid<Edge> nearest = FindOutline(covered);
     Spread(nearest);
 
     Grid<float> sums(field.width, field.height, 0);
     for (int y = 0; y < covered.height; ++y) {
         for (int x = 0; x < covered.width; ++x) {
-            const float distance = glm::distance(nearest(x, y), Vec2(x, y));
+            const float distance = nearest(x, y).DistanceTo(Vec2(x, y));
             sums(x / STEP, y / STEP) += covered(x, y) >= 0.5f ? distance : -distance;
         }
     }
