@@ -1,5 +1,6 @@
 #include "platform/scene/frame.h"
 
+#include "platform/animation/animator.h"
 #include "platform/base/time.h"
 #include "platform/input/input.h"
 #include "platform/render/graphics.h"
@@ -25,6 +26,7 @@ void Advance(float realSeconds, Draw draw) {
     Routines::ResumeDue();
     Lifecycle::RunStarts();
 
+    Animator::AdvanceAll();
     Lifecycle::RunLateUpdates();
     // Whatever was activated since also starts before it is drawn.
     Lifecycle::RunStarts();
