@@ -1,0 +1,11 @@
+#pragma once
+
+#include "content/progression/customers/look.h"
+#include "platform/scene/node.h"
+
+namespace bauble::people {
+
+// A jointed character with its animator, and its places for a ring and a necklace.
+Ref<Node> BuildFigure(std::string name, const Look& look);
+
+}  // namespace bauble::people
