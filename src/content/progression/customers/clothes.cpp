@@ -15,8 +15,12 @@ constexpr float WAIST = 0.73f;
 constexpr float NECKLINE = 1.075f;
 
 float TorsoRadius(float height) {
-    static const Curve profile = Curve::Linear(Spline2D(
-        {{0.68f, 0.14f}, {0.76f, 0.132f}, {0.9f, 0.154f}, {1.0f, 0.152f}, {1.05f, 0.115f}, {NECKLINE, 0.06f}}));
+    static const Curve profile = Curve::Linear(Spline2D({{0.68f, 0.14f},
+                                                         {0.76f, 0.132f},
+                                                         {0.9f, 0.154f},
+                                                         {1.0f, 0.152f},
+                                                         {1.05f, 0.115f},
+                                                         {NECKLINE, 0.06f}}));
     return profile.Evaluate(height);
 }
 
@@ -39,7 +43,8 @@ Shape Band(float from, float to, float lift) {
 // A point of a pleated skirt, `down` running from 0 at the waist to 1 at the hem.
 Vec3 OnSkirt(float around, float down, Vec2 hem) {
     const float a = Radians(around);
-    const float radius = Lerp(0.13f, hem.x, std::pow(Clamp01(down), 0.62f)) * (1 + 0.04f * down * std::cos(10 * a));
+    const float radius =
+        Lerp(0.13f, hem.x, std::pow(Clamp01(down), 0.62f)) * (1 + 0.06f * down * std::cos(10 * a));
     return {std::cos(a) * radius, Lerp(WAIST, hem.y, down), std::sin(a) * radius * Lerp(0.76f, 0.92f, down)};
 }
 
@@ -51,7 +56,9 @@ Shape Skirt(const Look& look, Vec2 hem) {
     constexpr int SIDES = 50;
     Path edge;
     for (int i = 0; i < SIDES; ++i) edge.push_back(OnSkirt(360.f * i / SIDES, 1, hem));
-    return Surface(SIDES, 8, [&](float u, float v) { return OnSkirt(360 * u, (1 - v) * (1 - v), hem); }).Tinted(look.bottom) +
+    const Shape cloth =
+        Surface(SIDES, 8, [&](float u, float v) { return OnSkirt(360 * u, (1 - v) * (1 - v), hem); });
+    return (cloth + cloth.InsideOut()).Tinted(look.bottom) +
            Tube(edge, 0.016f, Ends::Closed, 6).Tinted(look.trim);
 }
 
@@ -62,21 +69,25 @@ Shape Cuff(float radius, float height, Color color) {
 }  // namespace
 
 Shape Torso(const Look& look) {
-    Shape torso = Band(0.7f, NECKLINE, 0).Tinted(look.top) +
-                  Limb({0, 1.04f, 0}, {0, 1.16f, 0}, 0.056f, 0.048f).Tinted(look.skin) +
-                  Torus(0.062f, 0.012f, 18, 6).Scaled({1, 1, 0.9f}).Moved({0, NECKLINE, 0}).Tinted(look.trim) +
-                  Cylinder(0.144f, 0.045f, 0.012f).Scaled(FLATTENED).Moved({0, WAIST, 0}).Tinted(look.trim);
+    Shape torso =
+        Band(0.7f, NECKLINE, 0).Tinted(look.top) +
+        Limb({0, 1.04f, 0}, {0, 1.16f, 0}, 0.056f, 0.048f).Tinted(look.skin) +
+        Torus(0.062f, 0.012f, 18, 6).Scaled({1, 1, 0.9f}).Moved({0, NECKLINE, 0}).Tinted(look.trim) +
+        Cylinder(0.144f, 0.045f, 0.012f).Scaled(FLATTENED).Moved({0, WAIST, 0}).Tinted(look.trim);
     if (look.legwear == Legwear::Trousers)
-        return torso + Ellipsoid({0.158f, 0.15f, 0.118f}).Moved({0, 0.64f, 0}).Tinted(look.bottom);
+        return torso + Limb({0.05f, 0.66f, 0}, LEG_JOINT, 0.095f, 0.085f).Doubled(0).Tinted(look.bottom);
     return torso + Skirt(look, look.legwear == Legwear::Gown ? GOWN_HEM : SKIRT_HEM);
 }
 
 Shape Leg(const Look& look) {
     const float ankle = 0.09f - LEG_JOINT.y;
-    const Shape shoe = Ellipsoid({0.058f, 0.05f, 0.098f}, 14).Moved({0, ankle - 0.04f, 0.03f}).Tinted(look.shoes);
+    const Shape shoe =
+        Ellipsoid({0.058f, 0.05f, 0.098f}, 14).Moved({0, ankle - 0.04f, 0.03f}).Tinted(look.shoes);
     if (look.legwear == Legwear::Trousers)
-        return shoe + Limb({}, {0, ankle + 0.03f, 0}, 0.08f, 0.056f).Tinted(look.bottom) + Cuff(0.052f, ankle + 0.01f, look.trim);
-    return shoe + Limb({}, {0, ankle, 0}, 0.06f, 0.038f).Tinted(look.skin) + Cuff(0.038f, ankle + 0.015f, look.trim);
+        return shoe + Limb({}, {0, ankle + 0.03f, 0}, 0.08f, 0.056f).Tinted(look.bottom) +
+               Cuff(0.052f, ankle + 0.01f, look.trim);
+    return shoe + Limb({}, {0, ankle, 0}, 0.06f, 0.038f).Tinted(look.skin) +
+           Cuff(0.038f, ankle + 0.015f, look.trim);
 }
 
 Shape UpperArm(const Look& look) {
@@ -84,19 +95,22 @@ Shape UpperArm(const Look& look) {
     if (look.sleeves == Sleeves::Long) return Limb({}, elbow, 0.054f, 0.044f).Tinted(look.top);
     const Shape sleeve = look.sleeves == Sleeves::Puffed ? Sphere(0.068f, 16).Moved({0, -0.022f, 0})
                                                          : Limb({}, {0, -0.06f, 0}, 0.054f, 0.052f);
-    return Limb({}, elbow, 0.04f, 0.036f).Tinted(look.skin) + sleeve.Tinted(look.top) + Cuff(0.042f, -0.085f, look.trim);
+    return Limb({}, elbow, 0.04f, 0.036f).Tinted(look.skin) + sleeve.Tinted(look.top) +
+           Cuff(0.042f, -0.085f, look.trim);
 }
 
 Shape Forearm(const Look& look) {
     const Vec3 wrist{0, -FOREARM_LENGTH, 0};
     if (look.sleeves != Sleeves::Long) return Limb({}, wrist, 0.036f, 0.028f).Tinted(look.skin);
-    return Limb({}, wrist * 0.88f, 0.044f, 0.036f).Tinted(look.top) + Cuff(0.031f, wrist.y + 0.01f, look.trim);
+    return Limb({}, wrist * 0.88f, 0.044f, 0.036f).Tinted(look.top) +
+           Cuff(0.031f, wrist.y + 0.01f, look.trim);
 }
 
 Shape Hand(const Look& look) {
     Shape hand = Ellipsoid({0.048f, 0.056f, 0.024f}, 14).Moved({0, -0.046f, 0}) +
                  Limb({-0.028f, -0.032f, 0}, {-0.072f, -0.07f, -0.008f}, 0.017f, 0.013f, 8);
-    for (Vec2 tip : {Vec2(-0.042f, -0.132f), Vec2(-0.013f, -0.145f), Vec2(0.017f, -0.14f), Vec2(0.046f, -0.12f)})
+    for (Vec2 tip :
+         {Vec2(-0.042f, -0.132f), Vec2(-0.013f, -0.145f), Vec2(0.017f, -0.14f), Vec2(0.046f, -0.12f)})
         hand += Limb({tip.x * 0.68f, -0.068f, 0}, {tip, -0.004f}, 0.014f, 0.012f, 8);
     return hand.Tinted(look.skin);
 }
@@ -107,12 +121,16 @@ Shape OnChest(const Shape& shape, Vec2 at) {
 
 Shape Buttons() {
     Shape buttons;
-    for (float height : {0.8f, 0.87f, 0.94f}) buttons += OnChest(Ellipsoid({0.014f, 0.014f, 0.008f}, 8), {0, height});
+    for (float height : {0.8f, 0.87f, 0.94f})
+        buttons += OnChest(Ellipsoid({0.014f, 0.014f, 0.008f}, 8), {0, height});
     return buttons;
 }
 
 Shape Collar() {
-    return Ellipsoid({0.055f, 0.04f, 0.012f}, 12).Turned({-42, 18, 20}).Moved({0.05f, 1.048f, 0.08f}).Doubled(0);
+    return Ellipsoid({0.055f, 0.04f, 0.012f}, 12)
+        .Turned({-42, 18, 20})
+        .Moved({0.05f, 1.048f, 0.08f})
+        .Doubled(0);
 }
 
 Shape Braces() {
@@ -133,7 +151,8 @@ Shape SkirtDots() {
     Shape dots;
     for (int row = 0; row < 3; ++row) {
         for (int i = 0; i < 10; ++i)
-            dots += Sphere(0.017f, 8).Moved(OnSkirt(36 * i + 18 * row, 0.25f + 0.27f * row, SKIRT_HEM) * Vec3(0.97f, 1, 0.97f));
+            dots += Sphere(0.017f, 8).Moved(OnSkirt(36 * i + 18 * row, 0.25f + 0.27f * row, SKIRT_HEM) *
+                                            Vec3(0.97f, 1, 0.97f));
     }
     return dots;
 }
@@ -143,7 +162,8 @@ Shape Sash(Color color) {
         const float around = -360 * u;
         return OnTorso(around, 0.86f + 0.13f * std::sin(Radians(around)) + 0.07f * v, 0.008f);
     });
-    return ribbon.Tinted(color) + OnChest(Extrude(Star(5, 0.058f, 0.028f), 0.024f, 0.005f).Tinted(GOLD), {-0.045f, 0.85f});
+    return ribbon.Tinted(color) +
+           OnChest(Extrude(Star(5, 0.058f, 0.028f), 0.024f, 0.005f).Tinted(GOLD), {-0.045f, 0.85f});
 }
 
 Shape Cape(Color color) {

@@ -1,5 +1,5 @@
-// The body's shapes. Each limb hangs down from its joint at the origin and is the right one; the rest is about
-// the feet.
+// The body's shapes. Each limb hangs down from its joint at the origin and is the right one; the rest is
+// about the feet.
 #pragma once
 
 #include "content/progression/customers/look.h"

@@ -31,7 +31,8 @@ Shape Stroke(const Outline& through, float radius, Color color, float lift = 0.0
     Path path;
     for (Vec2 point : Spline2D(through, Ends::Open, 4)) path.push_back(OnFace(point, lift));
     const Shape tip = Sphere(radius, 6);
-    return (Tube(path, radius, Ends::Open, 6) + tip.Moved(path.front()) + tip.Moved(path.back())).Tinted(color);
+    return (Tube(path, radius, Ends::Open, 6) + tip.Moved(path.front()) + tip.Moved(path.back()))
+        .Tinted(color);
 }
 
 // `around` runs from the nose and `down` from the crown of the head.
@@ -99,20 +100,26 @@ Shape Eyes(const Look& look) {
         eyes += Spot(at(-0.004f, 0.017f) + Vec2(0.011f, 0), {0.01f, 0.011f}, 0.008f, WHITE);
         eyes += Stroke({at(-0.039f, 0.014f), at(-0.02f, 0.04f), at(0.014f, 0.043f), at(0.041f, 0.014f)},
                        look.lashes ? 0.006f : 0.004f, PUPIL, 0.004f);
-        if (look.lashes) eyes += Stroke({at(0.034f, 0.024f), at(0.046f, 0.028f), at(0.054f, 0.038f)}, 0.0045f, PUPIL);
+        if (look.lashes)
+            eyes += Stroke({at(0.034f, 0.024f), at(0.046f, 0.028f), at(0.054f, 0.038f)}, 0.0045f, PUPIL);
     }
     return eyes;
 }
 
 Shape Expression(const Look& look, Mood mood) {
     const auto brows = [&](float inner, float middle, float outer) {
-        return Stroke({{0.052f, inner}, {0.088f, middle}, {0.124f, outer}}, look.lashes ? 0.0055f : 0.009f, look.brows)
+        return Stroke({{0.052f, inner}, {0.088f, middle}, {0.124f, outer}}, look.lashes ? 0.0055f : 0.009f,
+                      look.brows)
             .Doubled(0);
     };
     const auto lips = [](float halfWidth, float corners, float middle) {
         const float between = Lerp(middle, corners, 0.25f);
-        return Stroke({{-halfWidth, corners}, {-halfWidth / 2, between}, {0, middle}, {halfWidth / 2, between},
-                       {halfWidth, corners}}, 0.006f, MOUTH);
+        return Stroke({{-halfWidth, corners},
+                       {-halfWidth / 2, between},
+                       {0, middle},
+                       {halfWidth / 2, between},
+                       {halfWidth, corners}},
+                      0.006f, MOUTH);
     };
     if (mood == Mood::Content) return brows(0.062f, 0.071f, 0.06f) + lips(0.046f, -0.098f, -0.12f);
     if (mood == Mood::Cross) return brows(0.032f, 0.05f, 0.066f) + lips(0.036f, -0.13f, -0.11f);
@@ -121,7 +128,8 @@ Shape Expression(const Look& look, Mood mood) {
         return Vec3(p.x, (p.y > 0 ? p.y * 0.04f : p.y) + 3 * p.x * p.x, p.z);
     });
     return brows(0.07f, 0.08f, 0.068f) + Painted(grin, {0, -0.1f}, 0.002f).Tinted(MOUTH) +
-           Spot({0, -0.106f}, {0.036f, 0.008f}, 0.005f, WHITE) + Spot({0, -0.141f}, {0.025f, 0.012f}, 0.005f, BLUSH);
+           Spot({0, -0.106f}, {0.036f, 0.008f}, 0.005f, WHITE) +
+           Spot({0, -0.141f}, {0.025f, 0.012f}, 0.005f, BLUSH);
 }
 
 Shape CroppedHair(Fringe fringe) { return HairShell(fringe, 90, 128, 0); }
@@ -142,12 +150,16 @@ Shape Curls(float volume) {
 }
 
 Shape Bun(Vec3 at, float radius) {
-    return Ellipsoid(Vec3(0.8f, 0.9f, 0.6f) * radius, 10).Moved({radius * 0.25f, 0, 0}).RepeatedAround(7).Moved(at);
+    return Ellipsoid(Vec3(0.8f, 0.9f, 0.6f) * radius, 10)
+        .Moved({radius * 0.25f, 0, 0})
+        .RepeatedAround(7)
+        .Moved(at);
 }
 
 Shape Tress(const std::vector<Vec3>& through, float radius) {
     return Sweep(Circle(radius, 12), Spline(through), Ends::Open,
-                 [](float t) { return 0.03f + std::sin(PI * Lerp(0.15f, 1.f, t)); }).Smoothed(80);
+                 [](float t) { return 0.03f + std::sin(PI * Lerp(0.15f, 1.f, t)); })
+        .Smoothed(80);
 }
 
 Shape Braid(const std::vector<Vec3>& through) {
@@ -161,24 +173,29 @@ Shape Braid(const std::vector<Vec3>& through) {
 }
 
 Shape Moustache() {
-    return Tress({OnFace({0, -0.078f}), OnFace({0.04f, -0.086f}, 0.01f), OnFace({0.09f, -0.066f}, 0.01f)}, 0.017f)
+    return Tress({OnFace({0, -0.078f}), OnFace({0.04f, -0.086f}, 0.01f), OnFace({0.09f, -0.066f}, 0.01f)},
+                 0.017f)
         .Doubled(0);
 }
 
 Shape Glasses() {
     const Shape rim = Torus(0.064f, 0.007f, 24, 6).Turned({90, 0, 0}).Turned({0, 14, 0});
-    const Shape arm = Tube({{0.152f, 0, 0.2f}, {0.215f, 0.005f, 0.12f}, {0.24f, 0.005f, 0.02f}}, 0.006f, Ends::Open, 6);
+    const Shape arm =
+        Tube({{0.152f, 0, 0.2f}, {0.215f, 0.005f, 0.12f}, {0.24f, 0.005f, 0.02f}}, 0.006f, Ends::Open, 6);
     const Shape bridge = Limb({0, 0.008f, 0.23f}, {0.028f, 0.002f, 0.23f}, 0.006f, 0.006f, 6);
     return (rim.Moved({EYE_SPACING + 0.002f, EYE_LEVEL, 0.216f}) + arm + bridge).Doubled(0);
 }
 
 Shape Hairband() {
     Path path;
-    for (int down = -90; down <= 90; down += 10) path.push_back(OnScalp(90, down) * 1.15f);
+    for (int down = -90; down <= 90; down += 10)
+        path.push_back(OnScalp(90, down) * Lerp(1.15f, 1.02f, InverseLerp(60, 90, std::abs(down))));
     return Tube(path, 0.018f).Turned({22, 0, 0});
 }
 
-Shape Earrings() { return Torus(0.032f, 0.007f, 16, 6).Turned({90, 0, 0}).Moved({0.24f, -0.1f, 0.03f}).Doubled(0); }
+Shape Earrings() {
+    return Torus(0.032f, 0.007f, 16, 6).Turned({90, 0, 0}).Moved({0.24f, -0.1f, 0.03f}).Doubled(0);
+}
 
 Shape Hat(Color felt, Color band, float brim, float height) {
     const Shape hat = Cylinder(brim, 0.022f, 0.01f, 32).Tinted(felt) +

@@ -29,7 +29,8 @@ float Blink(float time, float at) { return 1 - 0.92f * Pulse(time, at, at + 0.18
 
 // An open palm held up, leaning outwards by `lean`.
 Reach Raised(float lean) {
-    return {{0.37f + 0.06f * lean, 1.15f, 0.12f}, {0.25f + 0.55f * lean, 1, 0}, -FORWARD, {0.6f, -1, 0}, 1.1f};
+    return {
+        {0.37f + 0.06f * lean, 1.15f, 0.12f}, {0.25f + 0.55f * lean, 1, 0}, -FORWARD, {0.6f, -1, 0}, 1.1f};
 }
 
 Stance Standing(float t, float blinkAt = 2.2f) {
@@ -87,8 +88,11 @@ Stance Greeting(float t) {
 
 Stance Walking(float t) {
     const float stride = Swing(t, STRIDE_SECONDS);
-    Stance s{.hop = 0.03f * (1 - stride * stride), .body = {3, 6 * stride, 0}, .head = {-3, -5 * stride, 2 * stride},
-             .leftLeg = 24 * stride, .rightLeg = -24 * stride};
+    Stance s{.hop = 0.03f * (1 - stride * stride),
+             .body = {3, 6 * stride, 0},
+             .head = {-3, -5 * stride, 2 * stride},
+             .leftLeg = 24 * stride,
+             .rightLeg = -24 * stride};
     s.right.wrist += Vec3(0, 0.03f, 0.14f * stride);
     s.left.wrist += Vec3(0, 0.03f, -0.14f * stride);
     s.right.fingers.z += 0.6f * stride;
@@ -188,17 +192,23 @@ Stance ScorningNecklace(float t) {
 using Motion = Stance (*)(float time);
 
 Asset<AnimationClip> Clip(std::string name, Motion motion, float seconds, Loop loop = Loop::No) {
-    return MakeClip(std::move(name), seconds, loop, [motion](Pose& pose, float time) { motion(time).WriteTo(pose); });
+    return MakeClip(std::move(name), seconds, loop,
+                    [motion](Pose& pose, float time) { motion(time).WriteTo(pose); });
 }
 
 Asset<AnimatorController> Controller() {
-    const auto idle = [](const char* name, Motion motion) { return Clip(name, motion, IDLE_SECONDS, Loop::Yes); };
-    const auto reaction = [](const char* name, Motion motion) { return Clip(name, motion, REACTION_SECONDS); };
+    const auto idle = [](const char* name, Motion motion) {
+        return Clip(name, motion, IDLE_SECONDS, Loop::Yes);
+    };
+    const auto reaction = [](const char* name, Motion motion) {
+        return Clip(name, motion, REACTION_SECONDS);
+    };
 
     auto controller = MakeAsset<AnimatorController>();
     controller->AddBlend("Idle", "IdleBlend",
-                         {idle("hopeful", Hopeful), idle("looking_around", LookingAround), idle("humming", Humming),
-                          idle("daydreaming", Daydreaming)}, FADE_SECONDS);
+                         {idle("hopeful", Hopeful), idle("looking_around", LookingAround),
+                          idle("humming", Humming), idle("daydreaming", Daydreaming)},
+                         FADE_SECONDS);
     controller->AddState(Clip("hi", Greeting, GREETING_SECONDS), FADE_SECONDS).next = "Idle";
     controller->AddState(Clip("walk", Walking, STRIDE_SECONDS, Loop::Yes), QUICK_FADE_SECONDS);
     controller->AddBlend("AcceptBehavior", "AcceptBlend",

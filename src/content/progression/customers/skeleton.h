@@ -29,8 +29,8 @@ enum class Mood { Content, Delighted, Cross };
 inline constexpr Mood MOODS[] = {Mood::Content, Mood::Delighted, Mood::Cross};
 
 inline const char* NodeName(Mood mood) {
- constexpr const char* NAMES[] = {"Content", "Delighted", "Cross"};
- return NAMES[static_cast<int>(mood)];
+    constexpr const char* NAMES[] = {"Content", "Delighted", "Cross"};
+    return NAMES[static_cast<int>(mood)];
 }
 
 }  // namespace bauble::people

@@ -21,12 +21,14 @@ void WriteArm(Pose& pose, const Reach& reach, float side) {
 
     // The law of cosines places the elbow.
     const float toElbow = (span * span + UPPER * UPPER - LOWER * LOWER) / (2 * span);
-    const Vec3 elbow = along * toElbow + glm::cross(hinge, along) * std::sqrt(UPPER * UPPER - toElbow * toElbow);
+    const Vec3 elbow =
+        along * toElbow + glm::cross(hinge, along) * std::sqrt(UPPER * UPPER - toElbow * toElbow);
 
     const Quat arm = Pointing(elbow, hinge * side), forearm = Pointing(along * span - elbow, hinge * side);
     pose.Rotation(Sided("Arm", side), arm);
     pose.Rotation(Sided("Forearm", side), glm::inverse(arm) * forearm);
-    pose.Rotation(Sided("Hand", side), glm::inverse(forearm) * Pointing(reach.fingers * mirror, reach.back * mirror));
+    pose.Rotation(Sided("Hand", side),
+                  glm::inverse(forearm) * Pointing(reach.fingers * mirror, reach.back * mirror));
     pose.Scale(Sided("Hand", side), Vec3(reach.handScale));
 }
 

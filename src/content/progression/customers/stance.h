@@ -9,7 +9,8 @@ class Pose;
 
 namespace bauble::people {
 
-// About the feet of the upright figure, with x outwards: the same reach suits either arm. By default it hangs.
+// About the feet of the upright figure, with x outwards: the same reach suits either arm. By default it
+// hangs.
 struct Reach {
     Vec3 wrist{0.29f, 0.665f, 0.05f};
     // Where the fingers point, and where the back of the hand and the elbow face.

@@ -55,10 +55,16 @@ TEST_F(PeopleTest, EachStateHasItsFaceAndKeepsTheRingAboveTheCounter) {
         const char* state;
         const char* face;
         float blend = 0;
-    } cases[] = {{"hi", "Delighted"}, {"walk", "Content"}, {"AcceptBehavior", "Delighted"},
-                 {"AcceptBehavior", "Delighted", 1}, {"show_ring_01", "Delighted"}, {"show_ring_02", "Delighted"},
-                 {"show_necklace_01", "Delighted"}, {"show_necklace_02", "Delighted"},
-                 {"angry_ring_01", "Cross"}, {"angry_necklace_01", "Cross"}};
+    } cases[] = {{"hi", "Delighted"},
+                 {"walk", "Content"},
+                 {"AcceptBehavior", "Delighted"},
+                 {"AcceptBehavior", "Delighted", 1},
+                 {"show_ring_01", "Delighted"},
+                 {"show_ring_02", "Delighted"},
+                 {"show_necklace_01", "Delighted"},
+                 {"show_necklace_02", "Delighted"},
+                 {"angry_ring_01", "Cross"},
+                 {"angry_necklace_01", "Cross"}};
     for (const auto& [state, face, blend] : cases) {
         SCOPED_TRACE(state);
         Ref<Node> person = Add(people::CUSTOMERS[count % people::CUSTOMERS.size()]);
@@ -66,7 +72,7 @@ TEST_F(PeopleTest, EachStateHasItsFaceAndKeepsTheRingAboveTheCounter) {
         animator->SetFloat("AcceptBlend", blend);
         ASSERT_TRUE(animator->Play(state));
         animator->Advance(1.3f);
-        EXPECT_TRUE(person->Find(std::string("Figure/Body/Head/") + face)->ActiveSelf());
+        EXPECT_TRUE(person->Find(std::string("Figure/Body/Head/") + face)->IsActiveSelf());
         if (std::string(state).find("_ring") == std::string::npos) continue;
         Ref<Node> ring = person->GetInChildren<JewelPos>()->node;
         EXPECT_GT(ring->Position().y - person->Position().y, people::WAIST_HEIGHT);
