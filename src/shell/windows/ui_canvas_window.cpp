@@ -3,10 +3,12 @@
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 
+#include "shell/utilities/transform_extensions.h"
+
 namespace bauble {
 
 void UICanvasWindow::SetContent(Ref<UIWindow> window) {
-    for (Ref<Node> child : content->node->Children()) child->Destroy();
+    TransformExtensions::RemoveAllChildren(content->node);
     window->node->SetParent(content->node, Keep::Local);
     mainWindow = window;
 }

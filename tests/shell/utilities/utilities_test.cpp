@@ -1,0 +1,96 @@
+#include "shell/utilities/deep_clone_tool.h"
+#include "shell/utilities/game_util.h"
+#include "shell/utilities/load_tool.h"
+#include "shell/utilities/local_storage_manager.h"
+#include "shell/utilities/texture_asset_utils.h"
+#include "shell/utilities/tool_unit.h"
+#include "shell/utilities/util.h"
+#include "support/game_test.h"
+
+namespace bauble {
+namespace {
+
+using UtilitiesTest = GameTest;
+
+struct Order {
+    std::string name;
+    std::vector<int> sizes;
+    bool operator==(const Order&) const = default;
+};
+void to_json(Json& json, const Order& order) { json = {{"name", order.name}, {"sizes", order.sizes}}; }
+void from_json(const Json& json, Order& order) { order = {json.at("name"), json.at("sizes")}; }
+
+TEST_F(UtilitiesTest, DatesAndTimers) {
+    const DateTime start(2021, 3, 5);
+    const DateTime later(2021, 3, 6, 2, 3, 4);
+    EXPECT_EQ(GameUtil::toTimer(later - start), "26:03:04");
+    EXPECT_EQ(GameUtil::toTimer(start - later), "00:00:00");
+    EXPECT_TRUE(GameUtil::IsSameday(DateTime(2021, 3, 5, 23, 59), start));
+    EXPECT_FALSE(GameUtil::IsSameday(DateTime(2022, 3, 5), start));
+}
+
+TEST_F(UtilitiesTest, ParsingIntegers) {
+    EXPECT_EQ(Util::ParseToMinInt2(" 5+ "), 5);
+    EXPECT_THROW(Util::ParseToMinInt2("+"), std::invalid_argument);
+    EXPECT_EQ(Util::ConvertStringToInt32(" -12"), -12);
+    for (const char* text : {"x", "", "1x", "+-1", "99999999999"}) EXPECT_EQ(Util::ConvertStringToInt32(text), 0);
+}
+
+TEST_F(UtilitiesTest, RecordsAreStoredCompactlyAndAFailedWriteKeepsTheOldOne) {
+    const LocalStorageManager& store = LocalStorageManager::Instance();
+    EXPECT_EQ(store.getStoragePath("a.json"), dataFolder.path.string() + "/config_v0.1.9/a.json");
+    EXPECT_FALSE(store.IsFileExist("a.json"));
+    EXPECT_ANY_THROW(store.LoadFromFile<Order>("a.json"));
+
+    const Order order{"ring", {1, 2}};
+    EXPECT_TRUE(store.SaveToJson(order, "a.json"));
+    EXPECT_EQ(Files::Read(store.getStoragePath("a.json")), R"({"name":"ring","sizes":[1,2]})");
+    // A folder in the place of the temporary file makes the write fail.
+    Files::CreateFolder(store.getStoragePath("a.json.tmp"));
+    EXPECT_FALSE(store.SaveToJson("{}", "a.json"));
+    EXPECT_EQ(store.LoadFromFile<Order>("a.json"), order);
+}
+
+TEST_F(UtilitiesTest, OnlyASoundPhotoIsHandedOver) {
+    TextureAssetUtils::SavePhoto(Texture(2, 2), "3");
+    TextureAssetUtils::SavePhoto(Texture(4, 4), "3");
+    Files::Write(dataFolder.path / "BAUBLE_WORKS/4.png", "torn");
+
+    std::vector<int> widths;
+    const Ref<Component> album = Node::Create("Album")->Add<Component>();
+    for (const char* name : {"3", "4", "5"}) {
+        album->StartRoutine(TextureAssetUtils::LoadTextrue(name, [&](Asset<Texture> photo) { widths.push_back(photo->Width()); }));
+    }
+    RunFrames(4);
+    EXPECT_THAT(widths, testing::ElementsAre(4));
+    EXPECT_EQ(Files::Read(dataFolder.path / "BAUBLE_WORKS/4.png.bad"), "torn");
+}
+
+TEST_F(UtilitiesTest, CopiesKeepThePlacementAskedFor) {
+    using enum LoadTool::StayOption;
+    const Ref<Node> original = Node::Create("Original");
+    original->SetLocalPosition(RIGHT);
+    const Ref<Node> parent = Node::Create("Parent");
+    parent->SetLocalPosition(UP);
+    EXPECT_EQ(LoadTool::Copy(original, parent, World)->Position(), RIGHT);
+    EXPECT_EQ(LoadTool::Copy(original, parent, Local)->Position(), RIGHT + UP);
+    EXPECT_EQ(LoadTool::Copy(original, parent, Reset)->Position(), UP);
+    EXPECT_FALSE(LoadTool::CopyResource<Graphic>("Nothing", parent));
+    EXPECT_TRUE(LoadTool::CopyOrCreate<Graphic>("Nothing", parent));
+
+    ToolUnit::RemoveAllChildrenImmediate(parent);
+    EXPECT_EQ(parent->ChildCount(), 0);
+}
+
+TEST_F(UtilitiesTest, ClonesEqualTheirOriginals) {
+    const Order order{"</value> & \"more\"", {3, -4}};
+    EXPECT_EQ(DeepCloneTool::CloneByBinary(order), order);
+    EXPECT_EQ(DeepCloneTool::CloneByXml(order), order);
+    const std::vector shared{MakeAsset<Order>(order)};
+    const auto clone = DeepCloneTool::CloneByFields(shared);
+    EXPECT_NE(clone[0], shared[0]);
+    EXPECT_EQ(*clone[0], order);
+}
+
+}  // namespace
+}  // namespace bauble
