@@ -10,8 +10,8 @@ using testing::HasSubstr;
 
 class AppTest : public testing::Test {
 protected:
-    // Runs the game from another folder, with no display or sound unless `environment` gives it some, and asks
-    // it to close once it has saved its preferences. Gives the exit code.
+    // Runs the game from another folder, with no display or sound unless `environment` gives it some, and
+    // asks it to close once it has saved its preferences. Gives the exit code.
     int run(std::string_view environment) {
         const std::string script = fmt::format(
             R"(cd '{0}'; unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER

@@ -1,8 +1,11 @@
 #include "platform/backend/audio_device.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/base/log.h"
+#include "platform/storage/descriptor.h"
 
 namespace bauble {
 namespace {
@@ -10,6 +13,19 @@ namespace {
 constexpr int CHANNELS = 2;
 // About 23 ms: short enough for a tap to sound at once, long enough to outlast a busy processor.
 constexpr int BUFFER_FRAMES = 1024;
+
+// While one exists, the terminal is spared what the system's sound libraries print as they look for a device.
+class QuietTerminal {
+public:
+    QuietTerminal() { dup2(Descriptor("/dev/null", O_WRONLY).Number(), STDERR_FILENO); }
+    ~QuietTerminal() {
+        dup2(terminal, STDERR_FILENO);
+        close(terminal);
+    }
+
+private:
+    int terminal = dup(STDERR_FILENO);
+};
 
 }  // namespace
 
@@ -20,6 +36,7 @@ AudioDevice::AudioDevice() {
                                .samples = BUFFER_FRAMES,
                                .callback = fill,
                                .userdata = this};
+    const QuietTerminal quiet;
     subsystemStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (subsystemStarted) device = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
     if (device == 0) {

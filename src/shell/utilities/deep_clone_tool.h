@@ -1,5 +1,5 @@
-// Copies that share nothing with their originals. The serialising ones need to_json and from_json for the type,
-// and take only the fields that those name.
+// Copies that share nothing with their originals. The serialising ones need to_json and from_json for the
+// type, and take only the fields that those name.
 #pragma once
 
 #include "platform/base/asset.h"

@@ -18,8 +18,8 @@ public:
     // Replaces the file atomically. A failure is logged, leaves the old file and gives false.
     bool SaveToJson(std::string_view content, const std::string& fileName) const;
     template <class T>
-    requires(!std::convertible_to<T, std::string_view>)
-    bool SaveToJson(const T& obj, const std::string& fileName) const {
+    requires(!std::convertible_to<T, std::string_view>) bool SaveToJson(const T& obj,
+                                                                        const std::string& fileName) const {
         return SaveToJson(DumpJson(Json(obj)), fileName);
     }
 

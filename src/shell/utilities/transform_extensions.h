@@ -13,7 +13,9 @@ void Set_X(Ref<Node> trans, float x);
 void Set_Y(Ref<Node> trans, float y);
 void Set_Z(Ref<Node> trans, float z);
 
-inline void AddLocal(Ref<Node> trans, Vec3 offset) { trans->SetLocalPosition(trans->LocalPosition() + offset); }
+inline void AddLocal(Ref<Node> trans, Vec3 offset) {
+    trans->SetLocalPosition(trans->LocalPosition() + offset);
+}
 inline void AddLocal_X(Ref<Node> trans, float x) { AddLocal(trans, RIGHT * x); }
 inline void AddLocal_Y(Ref<Node> trans, float y) { AddLocal(trans, UP * y); }
 inline void AddLocal_Z(Ref<Node> trans, float z) { AddLocal(trans, FORWARD * z); }

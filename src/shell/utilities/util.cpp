@@ -23,6 +23,14 @@ std::optional<int> parseInt(std::string_view text) {
 
 }  // namespace
 
+float animClipLength(Ref<Animator> pAnimator, std::string_view pClipName) {
+    if (!pAnimator->controller) return 0;
+    for (const Asset<AnimationClip>& clip : pAnimator->controller->Clips()) {
+        if (clip->name == pClipName) return clip->length;
+    }
+    return 0;
+}
+
 int ParseToMinInt2(std::string pText) {
     std::erase(pText, '+');
     const std::optional<int> value = parseInt(pText);

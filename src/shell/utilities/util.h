@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "platform/animation/animator.h"
 #include "platform/render/texture.h"
 #include "platform/scene/node.h"
 
@@ -10,14 +11,8 @@ namespace bauble::Util {
 
 inline bool IsNullOrEmpty(std::optional<std::string_view> s) { return !s || s->empty(); }
 
-// The seconds of the first of the animator's Clips() that has this name; 0 when none has.
-template <class AnimatorHandle>
-float animClipLength(const AnimatorHandle& pAnimator, std::string_view pClipName) {
-    for (const auto& clip : pAnimator->Clips()) {
-        if (clip->name == pClipName) return clip->length;
-    }
-    return 0;
-}
+// The seconds of the animator's first clip of this name; 0 when it has none.
+float animClipLength(Ref<Animator> pAnimator, std::string_view pClipName);
 
 // Ignores every "+". Throws std::invalid_argument when the rest is no integer.
 int ParseToMinInt2(std::string pText);

@@ -11,14 +11,15 @@ using SdkTest = GameTest;
 TEST_F(SdkTest, TheLocalRewardedAdPausesMusicAndTouchesForASecond) {
     Sdk& local = Sdk::Install(std::make_unique<LocalSdk>());
     std::vector<bool> pauses;
-    const Subscription listener = Sdk::PauseGameMusic().Subscribe([&](bool pause) { pauses.push_back(pause); });
+    const Subscription listener =
+        Sdk::PauseGameMusic().Subscribe([&](bool pause) { pauses.push_back(pause); });
     std::vector<bool> results;
     local.ShowRewarded("VIP", [&](bool rewarded) { results.push_back(rewarded); });
 
     Input::Push({.kind = InputEvent::Kind::Press});
     RunSeconds(0.9f);
     EXPECT_FALSE(Input::PointerHeld());
-    EXPECT_TRUE(Scenes::FindNode(std::string(LocalSdk::AD_CARD_KEY) + "(Clone)"));
+    EXPECT_TRUE(Scenes::FindNode("Card"));
     EXPECT_THAT(results, ElementsAre());
 
     RunSeconds(0.2f);
@@ -32,7 +33,10 @@ TEST_F(SdkTest, TheLocalRewardedAdPausesMusicAndTouchesForASecond) {
 
 TEST_F(SdkTest, EveryAdAnswersExactlyOnce) {
     using enum ScriptedSdk::Ads;
-    for (const auto& [ads, interstitialWaits, rewards] : {std::tuple(Local, false, true), {Slow, true, true}, {Failing, true, false}, {Absent, false, false}}) {
+    for (const auto& [ads, interstitialWaits, rewards] : {std::tuple(Local, false, true),
+                                                          {Slow, true, true},
+                                                          {Failing, true, false},
+                                                          {Absent, false, false}}) {
         sdk.SetAds(ads);
         int continued = 0;
         sdk.ShowInterstitial("TryAgain", [&] { ++continued; });

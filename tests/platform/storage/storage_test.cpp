@@ -38,7 +38,14 @@ TEST_F(StorageTest, AFramesChangesAreSavedTogetherAndComeBack) {
 
 TEST_F(StorageTest, DamagedPreferencesAreEachKeptAndComeBackFromTheLastGoodCopy) {
     saveLevel(4);
-    const std::vector<std::string> damages = {"", "{\"Level\": 9", "\xff\x01\x80", "[1]", "{\"Level\": 1.5}", "{\"Level\": [2]}", "{\"Level\": 99999999999}", std::string(200'000, '[')};
+    const std::vector<std::string> damages = {"",
+                                              "{\"Level\": 9",
+                                              "\xff\x01\x80",
+                                              "[1]",
+                                              "{\"Level\": 1.5}",
+                                              "{\"Level\": [2]}",
+                                              "{\"Level\": 99999999999}",
+                                              std::string(200'000, '[')};
     for (size_t i = 0; i < damages.size(); ++i) {
         write("prefs.json", damages[i]);
         ReopenStorage();

@@ -20,7 +20,8 @@ TEST_F(StartupTest, TheSaveIsMigratedOnce) {
     for (const char* key : {"Level", "OldLevel", "CoinCount", "Saw", "IsBGM"}) Prefs::SetInt(key, 5);
     start("Scenes/Loading");
     for (const char* key : {"Level", "OldLevel", "CoinCount"}) EXPECT_FALSE(Prefs::HasKey(key)) << key;
-    for (const char* key : {"Saw", "Abraser", "Hammer", "v0.1.9clear"}) EXPECT_EQ(Prefs::GetInt(key), 1) << key;
+    for (const char* key : {"Saw", "Abraser", "Hammer", "v0.1.9clear"})
+        EXPECT_EQ(Prefs::GetInt(key), 1) << key;
     EXPECT_EQ(Prefs::GetInt("IsBGM"), 5);
 
     Prefs::SetInt("Level", 2);

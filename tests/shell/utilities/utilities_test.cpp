@@ -33,7 +33,8 @@ TEST_F(UtilitiesTest, ParsingIntegers) {
     EXPECT_EQ(Util::ParseToMinInt2(" 5+ "), 5);
     EXPECT_THROW(Util::ParseToMinInt2("+"), std::invalid_argument);
     EXPECT_EQ(Util::ConvertStringToInt32(" -12"), -12);
-    for (const char* text : {"x", "", "1x", "+-1", "99999999999"}) EXPECT_EQ(Util::ConvertStringToInt32(text), 0);
+    for (const char* text : {"x", "", "1x", "+-1", "99999999999"})
+        EXPECT_EQ(Util::ConvertStringToInt32(text), 0);
 }
 
 TEST_F(UtilitiesTest, RecordsAreStoredCompactlyAndAFailedWriteKeepsTheOldOne) {
@@ -59,7 +60,8 @@ TEST_F(UtilitiesTest, OnlyASoundPhotoIsHandedOver) {
     std::vector<int> widths;
     const Ref<Component> album = Node::Create("Album")->Add<Component>();
     for (const char* name : {"3", "4", "5"}) {
-        album->StartRoutine(TextureAssetUtils::LoadTextrue(name, [&](Asset<Texture> photo) { widths.push_back(photo->Width()); }));
+        album->StartRoutine(TextureAssetUtils::LoadTextrue(
+            name, [&](Asset<Texture> photo) { widths.push_back(photo->Width()); }));
     }
     RunFrames(4);
     EXPECT_THAT(widths, testing::ElementsAre(4));
