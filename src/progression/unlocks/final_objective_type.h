@@ -1,0 +1,8 @@
+#pragma once
+
+namespace bauble {
+
+// What kind of jewel a day ends with.
+enum class FinalObjectiveType { Ring, Necklace, Earrings };
+
+}  // namespace bauble

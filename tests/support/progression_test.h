@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/storage/prefs.h"
+#include "progression/flow/game_manager.h"
+#include "progression/flow/level_manager.h"
+#include "support/pointer.h"
+
+namespace bauble {
+
+// For tests that need "Main" with its level counter and unlock state.
+class ProgressionTest : public PointerTest {
+protected:
+    // Loads "Main" for this level, counted from 0.
+    void LoadMain(int level = 0) {
+        Prefs::SetInt("Level", level);
+        ReloadMain();
+    }
+
+    // For whichever level is saved.
+    void ReloadMain() {
+        const Asset<SceneLoad> load = Scenes::Load("Main");
+        ASSERT_TRUE(RunUntil([&] { return load->isDone; }, 1));
+    }
+
+    static GameState& State() { return GameManager::Instance()->GameState(); }
+};
+
+}  // namespace bauble
