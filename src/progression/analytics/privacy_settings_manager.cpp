@@ -66,7 +66,8 @@ void PrivacySettingsManager::OnPrivacySettingsButtonClick() {
 }
 
 void PrivacySettingsManager::OnWindowClosed() {
-    for (Ref<Button> button : {btnTermsOfUse, btnPrivacyPolicy, btnPrivacySettings}) button->onClick.RemoveAll();
+    for (Ref<Button> button : {btnTermsOfUse, btnPrivacyPolicy, btnPrivacySettings})
+        button->onClick.RemoveAll();
 }
 
 }  // namespace bauble

@@ -14,7 +14,8 @@ public:
     std::string PrivacyPolicyLink;
     std::string TermsOfUseLink;
 
-    COPIED_FIELDS(Component, btnTermsOfUse, btnPrivacyPolicy, btnPrivacySettings, PrivacyPolicyLink, TermsOfUseLink)
+    COPIED_FIELDS(Component, btnTermsOfUse, btnPrivacyPolicy, btnPrivacySettings, PrivacyPolicyLink,
+                  TermsOfUseLink)
 
     PrivacySettingsManager();
 

@@ -49,7 +49,8 @@ void QZPRateUs_Copy::SuggestRateUs() {
     Sdk& sdk = Sdk::Get();
     LogPopUpEvent(POPUP_EVENT, true, false, NO_RESPONSE);
     if (sdk.Platform() == StorePlatform::Ios) return;
-    Log::Info("GoToRate:: {}", sdk.RequestInAppReview() ? "show inapp review" : "could not find service manager");
+    Log::Info("GoToRate:: {}",
+              sdk.RequestInAppReview() ? "show inapp review" : "could not find service manager");
     sdk.PopupShown(POPUP_SOURCE);
 
     const Ref<Node> original = Assets::TryLoadTemplate(RateUsCanvas::KEY);
@@ -66,8 +67,9 @@ void QZPRateUs_Copy::GoToRateFromButton() {
 void QZPRateUs_Copy::GoToRate() {
     Sdk& sdk = Sdk::Get();
     if (sdk.IsDeveloperMode() || sdk.Platform() == StorePlatform::None) return;
-    Log::Info("QZPRateUs:: {}",
-              sdk.OpenStorePage("google") ? "call appLauncher" : "Could not initiate appLauncher - class not found");
+    Log::Info("QZPRateUs:: {}", sdk.OpenStorePage("google")
+                                    ? "call appLauncher"
+                                    : "Could not initiate appLauncher - class not found");
 }
 
 void QZPRateUs_Copy::Never(bool /*sendAnalytics*/) { Prefs::SetInt(PLAYER_PREFS_NEVER, 1); }
@@ -92,7 +94,8 @@ bool QZPRateUs_Copy::HandleAndroidBackPressed() {
     return closes;
 }
 
-void QZPRateUs_Copy::LogPopUpEvent(const std::string& eventName, bool show, bool noInternet, const std::string& response) {
+void QZPRateUs_Copy::LogPopUpEvent(const std::string& eventName, bool show, bool noInternet,
+                                   const std::string& response) {
     Log::Info("QZPRateUs::LogPopUpEvent:eventName={} response={}", eventName, response);
     switch (Sdk::Get().Analytics()) {
         case AnalyticsSupport::Missing:
@@ -100,17 +103,19 @@ void QZPRateUs_Copy::LogPopUpEvent(const std::string& eventName, bool show, bool
         case AnalyticsSupport::NoLogEvent:
             return Log::Warning("CallAnalyticsByReflection:: could not find method - LogEvent");
         case AnalyticsSupport::Full:
-            return Sdk::Get().LogEvent({.targets = AnalyticsTargets::All,
-                                        .name = eventName,
-                                        .params = {{"showrateus", show}, {"noInternet", noInternet}, {"response", response}},
-                                        .internal = true});
+            return Sdk::Get().LogEvent(
+                {.targets = AnalyticsTargets::All,
+                 .name = eventName,
+                 .params = {{"showrateus", show}, {"noInternet", noInternet}, {"response", response}},
+                 .internal = true});
     }
 }
 
 std::optional<std::string> QZPRateUs_Copy::IconFileExtenstion() {
     if (iconFileExtension) return iconFileExtension;
     try {
-        const std::string url = ParseJson(Sdk::Get().Configuration("rateUs")).value("iconUrl", RateUsConfiguration().iconUrl);
+        const std::string url =
+            ParseJson(Sdk::Get().Configuration("rateUs")).value("iconUrl", RateUsConfiguration().iconUrl);
         // Without a dot this is the whole address.
         iconFileExtension = url.substr(url.rfind('.') + 1);
     } catch (const std::exception&) {

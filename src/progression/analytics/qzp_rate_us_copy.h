@@ -34,7 +34,8 @@ private:
     static void Later();
     static void Closed();
     static void InformNoInternet();
-    static void LogPopUpEvent(const std::string& eventName, bool show, bool noInternet, const std::string& response);
+    static void LogPopUpEvent(const std::string& eventName, bool show, bool noInternet,
+                              const std::string& response);
 
     static inline std::optional<std::string> iconFileExtension;
     static inline Ref<RateUsCanvas> rateUsCanvas;

@@ -29,7 +29,10 @@ void MainWindow::ShowWow() {
 
     const Ref<UiRect> rect = picture->GetRect();
     const Vec2 home = rect->AnchoredPosition();
-    Tween::Value(picture->node, home.y, WOW_END_HEIGHT, WOW_SECONDS, [=](float y) { rect->SetAnchoredPosition({home.x, y}); })
+    Tween::Value(picture->node, home.y, WOW_END_HEIGHT, WOW_SECONDS,
+                 [=](float y) {
+                     rect->SetAnchoredPosition({home.x, y});
+                 })
         .SetEase(Ease::OutElastic)
         .OnComplete([=] {
             rect->SetAnchoredPosition(home);

@@ -24,7 +24,8 @@ public:
     Ref<Node> slideGesture;
     Ref<Text> slideGestureText;
 
-    COPIED_FIELDS(UIWindow, progressBar, handImage, wowImages, levelText, _tips, _tips1, slideGesture, slideGestureText)
+    COPIED_FIELDS(UIWindow, progressBar, handImage, wowImages, levelText, _tips, _tips1, slideGesture,
+                  slideGestureText)
 
     Ref<Text> tips() const { return _tips; }
     Ref<Text> tips1() const { return _tips1; }

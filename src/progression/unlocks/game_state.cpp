@@ -14,13 +14,23 @@ namespace {
 
 constexpr const char* SEED_KEY = "UnlockDescription";
 
-Files::Path UnlockFile() { return Files::DataFolder() / "config_v0.1.9" / GameState::UNLOCK_DESCRIPTION_FILENAME; }
+Files::Path UnlockFile() {
+    return Files::DataFolder() / "config_v0.1.9" / GameState::UNLOCK_DESCRIPTION_FILENAME;
+}
 void WriteUnlockFile(const std::string& text) { Files::Write(UnlockFile(), text); }
 
-auto IsStep(std::string_view name) { return [=](const UnlockStepDescr& step) { return step.StepType == name; }; }
-auto IsMechanic(MechanicType type) { return [=](const UnlockMechanicDescr& mechanic) { return mechanic.MechanicType == type; }; }
-auto IsItem(GameItemType type, int id) { return [=](const UnlockItemDescr& item) { return item.ItemType == type && item.ItemId == id; }; }
-auto Unlocked(auto matches) { return [=](const auto& descr) { return descr.IsUnlocked && matches(descr); }; }
+auto IsStep(std::string_view name) {
+    return [=](const UnlockStepDescr& step) { return step.StepType == name; };
+}
+auto IsMechanic(MechanicType type) {
+    return [=](const UnlockMechanicDescr& mechanic) { return mechanic.MechanicType == type; };
+}
+auto IsItem(GameItemType type, int id) {
+    return [=](const UnlockItemDescr& item) { return item.ItemType == type && item.ItemId == id; };
+}
+auto Unlocked(auto matches) {
+    return [=](const auto& descr) { return descr.IsUnlocked && matches(descr); };
+}
 
 template <class Descr>
 Asset<Descr> First(const Descrs<Descr>& descrs, auto matches) {
@@ -43,10 +53,14 @@ Descrs<Descr> getUnlockedDescrs(const Descrs<Descr>& descrs, int level) {
 
 template <class Descr>
 Asset<Descr> getUnlockDescr(const Descrs<Descr>& descrs, int fromLevel) {
-    return First(descrs, [=](const Descr& descr) { return descr.UnlockLevel >= fromLevel && !descr.HideInUnlockPanel; });
+    return First(descrs, [=](const Descr& descr) {
+        return descr.UnlockLevel >= fromLevel && !descr.HideInUnlockPanel;
+    });
 }
 
-bool ItemComparer(const Asset<UnlockItemDescr>& a, const Asset<UnlockItemDescr>& b) { return a->UnlockLevel < b->UnlockLevel; }
+bool ItemComparer(const Asset<UnlockItemDescr>& a, const Asset<UnlockItemDescr>& b) {
+    return a->UnlockLevel < b->UnlockLevel;
+}
 
 void UnlockEarned(const auto& descrs, int level) {
     for (const auto& descr : descrs) {
@@ -74,7 +88,8 @@ void RequireWhatWindowsRead(const UnlockDescription& description) {
         if (!First(description.UnlockStepDescrs, IsStep(name))) throw std::runtime_error("no step " + name);
     }
     for (MechanicType type : {MechanicType::Nut, MechanicType::Spoon, MechanicType::Bottle}) {
-        if (!First(description.UnlockMechanicDescrs, IsMechanic(type))) throw std::runtime_error("no mechanic " + std::string(ToString(type)));
+        if (!First(description.UnlockMechanicDescrs, IsMechanic(type)))
+            throw std::runtime_error("no mechanic " + std::string(ToString(type)));
     }
 }
 
@@ -110,7 +125,9 @@ void GameState::take(UnlockDescription description) {
 }
 
 void GameState::Save() const {
-    WriteUnlockFile(UnlockDescription{unlockedStepDescrs, unlockedItemDescrs, unlockMechanicDescrs, nextUnlockFromLevel}.ToJson());
+    WriteUnlockFile(
+        UnlockDescription{unlockedStepDescrs, unlockedItemDescrs, unlockMechanicDescrs, nextUnlockFromLevel}
+            .ToJson());
 }
 
 void GameState::SaveDefault() const { WriteUnlockFile(UnlockDescription::Default().ToJson()); }
@@ -123,52 +140,77 @@ void GameState::UpdateUnlockedItemState(int level) {
     AgeNewMarks(unlockMechanicDescrs, level);
 }
 
-bool GameState::IsStepUnlocked(std::string_view stepType) const { return bool(First(unlockedStepDescrs, Unlocked(IsStep(stepType)))); }
+bool GameState::IsStepUnlocked(std::string_view stepType) const {
+    return bool(First(unlockedStepDescrs, Unlocked(IsStep(stepType))));
+}
 
 bool GameState::IsStepNew(std::string_view stepType) const {
     const Asset<UnlockStepDescr> step = GetUnlockStepDescr(stepType);
     return step && step->IsNew;
 }
 
-Asset<UnlockStepDescr> GameState::GetUnlockStepDescr(std::string_view stepName) const { return First(unlockedStepDescrs, IsStep(stepName)); }
+Asset<UnlockStepDescr> GameState::GetUnlockStepDescr(std::string_view stepName) const {
+    return First(unlockedStepDescrs, IsStep(stepName));
+}
 
-bool GameState::IsMechanicUnlocked(MechanicType type) const { return bool(First(unlockMechanicDescrs, Unlocked(IsMechanic(type)))); }
+bool GameState::IsMechanicUnlocked(MechanicType type) const {
+    return bool(First(unlockMechanicDescrs, Unlocked(IsMechanic(type))));
+}
 
 bool GameState::IsMechanicNew(MechanicType type) const {
     const Asset<UnlockMechanicDescr> mechanic = GetMechanicDescr(type);
     return mechanic && mechanic->IsNew;
 }
 
-Asset<UnlockMechanicDescr> GameState::GetMechanicDescr(MechanicType type) const { return First(unlockMechanicDescrs, IsMechanic(type)); }
+Asset<UnlockMechanicDescr> GameState::GetMechanicDescr(MechanicType type) const {
+    return First(unlockMechanicDescrs, IsMechanic(type));
+}
 
-Asset<UnlockItemDescr> GameState::GetGameItem(GameItemType type, int itemId) const { return First(unlockedItemDescrs, IsItem(type, itemId)); }
+Asset<UnlockItemDescr> GameState::GetGameItem(GameItemType type, int itemId) const {
+    return First(unlockedItemDescrs, IsItem(type, itemId));
+}
 
 bool GameState::HasNewItem(MechanicType type) const {
-    return type >= MechanicType::Nut && type <= MechanicType::Bottle && hasNewItem(static_cast<GameItemType>(type));
+    return type >= MechanicType::Nut && type <= MechanicType::Bottle &&
+           hasNewItem(static_cast<GameItemType>(type));
 }
 
 bool GameState::hasNewItem(GameItemType type) const {
-    return std::ranges::any_of(unlockedItemDescrs, [=](const Asset<UnlockItemDescr>& item) { return item->ItemType == type && item->IsUnlocked && item->IsNew; });
+    return std::ranges::any_of(unlockedItemDescrs, [=](const Asset<UnlockItemDescr>& item) {
+        return item->ItemType == type && item->IsUnlocked && item->IsNew;
+    });
 }
 
-Asset<UnlockItemDescr> GameState::GetLastUnlockedGameItem(GameItemType type) const { return lastUnlockedItem(type, std::numeric_limits<long long>::max()); }
+Asset<UnlockItemDescr> GameState::GetLastUnlockedGameItem(GameItemType type) const {
+    return lastUnlockedItem(type, std::numeric_limits<long long>::max());
+}
 
-Asset<UnlockItemDescr> GameState::GetLastUnlockedHammerVIP() const { return lastUnlockedItem(GameItemType::Hammer, LevelManager::Instance()->currentLevel); }
+Asset<UnlockItemDescr> GameState::GetLastUnlockedHammerVIP() const {
+    return lastUnlockedItem(GameItemType::Hammer, LevelManager::Instance()->currentLevel);
+}
 
 Asset<UnlockItemDescr> GameState::lastUnlockedItem(GameItemType type, long long belowLevel) const {
     Asset<UnlockItemDescr> last;
     for (const Asset<UnlockItemDescr>& item : unlockedItemDescrs) {
         if (item->ItemType != type) continue;
-        if (!last || (item->IsUnlocked && item->UnlockLevel > last->UnlockLevel && item->UnlockLevel < belowLevel)) last = item;
+        if (!last ||
+            (item->IsUnlocked && item->UnlockLevel > last->UnlockLevel && item->UnlockLevel < belowLevel))
+            last = item;
     }
     return last;
 }
 
-Descrs<UnlockStepDescr> GameState::GetUnlockedStepDescrs(int level) const { return getUnlockedDescrs(unlockedStepDescrs, level); }
+Descrs<UnlockStepDescr> GameState::GetUnlockedStepDescrs(int level) const {
+    return getUnlockedDescrs(unlockedStepDescrs, level);
+}
 
-Descrs<UnlockItemDescr> GameState::GetUnlockedItemDescrs(int level) const { return getUnlockedDescrs(unlockedItemDescrs, level); }
+Descrs<UnlockItemDescr> GameState::GetUnlockedItemDescrs(int level) const {
+    return getUnlockedDescrs(unlockedItemDescrs, level);
+}
 
-Descrs<UnlockMechanicDescr> GameState::GetUnlockedMechanicDescrs(int level) const { return getUnlockedDescrs(unlockMechanicDescrs, level); }
+Descrs<UnlockMechanicDescr> GameState::GetUnlockedMechanicDescrs(int level) const {
+    return getUnlockedDescrs(unlockMechanicDescrs, level);
+}
 
 Descrs<UnlockDescrBase> GameState::GetNextUnlockDescr(int level) {
     const Asset<UnlockMechanicDescr> mechanic = getUnlockDescr(unlockMechanicDescrs, level);
@@ -192,7 +234,8 @@ Descrs<UnlockDescrBase> GameState::nextItems(int level) {
 }
 
 void GameState::SetGameItemNotNew(GameItemType type, int itemId) {
-    for (const Asset<UnlockItemDescr>& item : All(unlockedItemDescrs, IsItem(type, itemId))) item->IsNew = false;
+    for (const Asset<UnlockItemDescr>& item : All(unlockedItemDescrs, IsItem(type, itemId)))
+        item->IsNew = false;
     Save();
 }
 

@@ -27,17 +27,25 @@ const UnlockItem* UnlockConfig::Find(std::string_view stepType) const {
 }
 
 const UnlockItem* UnlockConfig::Find(GameItemType type, int itemId) const {
-    return FirstRow(UnlockItems, [=](const UnlockItem& row) { return row.ItemType == type && row.ItemId == itemId; });
+    return FirstRow(UnlockItems,
+                    [=](const UnlockItem& row) { return row.ItemType == type && row.ItemId == itemId; });
 }
 
-Asset<Sprite> UnlockConfig::GetSpriteBy(const UnlockMechanicDescr& mechanic) const { return SmallIconOf(Find(mechanic.MechanicType)); }
+Asset<Sprite> UnlockConfig::GetSpriteBy(const UnlockMechanicDescr& mechanic) const {
+    return SmallIconOf(Find(mechanic.MechanicType));
+}
 
-Asset<Sprite> UnlockConfig::GetSpriteBy(const UnlockStepDescr& step) const { return SmallIconOf(Find(step.StepType)); }
+Asset<Sprite> UnlockConfig::GetSpriteBy(const UnlockStepDescr& step) const {
+    return SmallIconOf(Find(step.StepType));
+}
 
-Asset<Sprite> UnlockConfig::GetSpriteBy(const UnlockItemDescr& item) const { return SmallIconOf(Find(item.ItemType, item.ItemId)); }
+Asset<Sprite> UnlockConfig::GetSpriteBy(const UnlockItemDescr& item) const {
+    return SmallIconOf(Find(item.ItemType, item.ItemId));
+}
 
 Asset<Sprite> UnlockConfig::GetSpriteBy(const UnlockDescrBase& descr) const {
-    if (const auto* mechanic = dynamic_cast<const UnlockMechanicDescr*>(&descr)) return GetSpriteBy(*mechanic);
+    if (const auto* mechanic = dynamic_cast<const UnlockMechanicDescr*>(&descr))
+        return GetSpriteBy(*mechanic);
     if (const auto* step = dynamic_cast<const UnlockStepDescr*>(&descr)) return GetSpriteBy(*step);
     if (const auto* item = dynamic_cast<const UnlockItemDescr*>(&descr)) return GetSpriteBy(*item);
     return nullptr;
@@ -49,7 +57,9 @@ Asset<Sprite> GetUnlockedMechanic(MechanicType type) { return IconOf(Config()->F
 
 Asset<Sprite> GetUnlockedStepIcon(std::string_view stepName) { return IconOf(Config()->Find(stepName)); }
 
-Asset<Sprite> GetUnlockedItemIcon(GameItemType itemType, int itemId) { return IconOf(Config()->Find(itemType, itemId)); }
+Asset<Sprite> GetUnlockedItemIcon(GameItemType itemType, int itemId) {
+    return IconOf(Config()->Find(itemType, itemId));
+}
 
 // An animation is optional: without one the panel shows the icon.
 Ref<Node> getMechanicTypeTypeAni(MechanicType type) {
@@ -60,7 +70,9 @@ Ref<Node> getMechanicTypeTypeAni(MechanicType type) {
 
 Ref<Node> getStepTypeAni(std::string_view stepType) {
     static constexpr std::pair<std::string_view, std::string_view> TEMPLATES[] = {
-        {"Holder", "maker_animation/ring"}, {"Marble", "UnlockMarbleStep"}, {"Decoration", "maker_animation/3d"}, {"Signature", "maker_animation/engrave"}, {"Spray", "UnlockSprayStep"},
+        {"Holder", "maker_animation/ring"},   {"Marble", "UnlockMarbleStep"},
+        {"Decoration", "maker_animation/3d"}, {"Signature", "maker_animation/engrave"},
+        {"Spray", "UnlockSprayStep"},
     };
     for (const auto& [step, key] : TEMPLATES) {
         if (step == stepType) return Assets::TryLoadTemplate(key);

@@ -53,7 +53,8 @@ template <class Descr>
 Descrs<Descr> ReadArray(const Json& root, const char* arrayName) {
     Descrs<Descr> descrs;
     for (const Json& record : root.at(arrayName).get_ref<const Json::array_t&>()) {
-        if (!record.is_object()) throw std::runtime_error(std::string(arrayName) + " holds what is no record");
+        if (!record.is_object())
+            throw std::runtime_error(std::string(arrayName) + " holds what is no record");
         descrs.push_back(MakeAsset<Descr>());
         VisitMembers(*descrs.back(), [&](const char* name, auto& value) { ReadMember(record, name, value); });
     }
@@ -76,7 +77,9 @@ Asset<Sprite> UnlockDescrBase::GetIcon() const { throw std::logic_error("GetIcon
 
 UnlockDescription UnlockDescription::FromJson(std::string_view text) {
     const Json root = ParseJson(text);
-    UnlockDescription description{ReadArray<UnlockStepDescr>(root, STEPS), ReadArray<UnlockItemDescr>(root, ITEMS), ReadArray<UnlockMechanicDescr>(root, MECHANICS)};
+    UnlockDescription description{ReadArray<UnlockStepDescr>(root, STEPS),
+                                  ReadArray<UnlockItemDescr>(root, ITEMS),
+                                  ReadArray<UnlockMechanicDescr>(root, MECHANICS)};
     ReadMember(root, NEXT_FROM, description.NextUnlockFromLevel);
     return description;
 }

@@ -24,8 +24,10 @@ void AddFailWindow(const char* key, const char* picture, const char* advice) {
 }
 
 const Registration content([] {
-    AddFailWindow("UI_CutFailWindow", "hud/cut_advice", "Tap when the line is under the saw and turns green.");
-    AddFailWindow("UI_GrindFailWindow", "hud/grind_advice", "Stop grinding while the marker is in the green.");
+    AddFailWindow("UI_CutFailWindow", "hud/cut_advice",
+                  "Tap when the line is under the saw and turns green.");
+    AddFailWindow("UI_GrindFailWindow", "hud/grind_advice",
+                  "Stop grinding while the marker is in the green.");
 });
 
 }  // namespace

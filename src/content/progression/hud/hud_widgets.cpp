@@ -19,7 +19,8 @@ constexpr float POP_SECONDS = 0.3f;
 Ref<Toggle> AddSwitch(Ref<Node> card, float y, const char* caption, const char* icon) {
     Ref<Node> row = AddPanel(card, caption, Top({0, y}, {760, 150}), Lighter(LILAC, 0.6f), 48)->node;
     AddPicture(row, "Icon", At({0, 0.5f}, {85, 0}, {104, 104}), icon);
-    AddLabel(row, "Caption", At({0, 0.5f}, {330, 0}, {330, 90}), caption, {58, INK})->alignment = TextAlign::Left;
+    AddLabel(row, "Caption", At({0, 0.5f}, {330, 0}, {330, 90}), caption, {58, INK})->alignment =
+        TextAlign::Left;
 
     Ref<Panel> track = AddPanel(row, "Switch", At({1, 0.5f}, {-140, 0}, {230, 104}), GO_GREEN, 52);
     track->raycastTarget = true;
@@ -28,7 +29,8 @@ Ref<Toggle> AddSwitch(Ref<Node> card, float y, const char* caption, const char* 
     for (float side : {1.f, -1.f}) {
         Ref<Node> state = AddRect(track->node, side > 0 ? "On" : "Off")->node;
         AddPanel(state, "Knob", Middle({side * 63, 0}, {86, 86}), WHITE, 43)->lipHeight = 7;
-        AddLabel(state, "Word", Middle({side * -42, 0}, {110, 60}), side > 0 ? "ON" : "OFF", {42, WHITE, INK});
+        AddLabel(state, "Word", Middle({side * -42, 0}, {110, 60}), side > 0 ? "ON" : "OFF",
+                 {42, WHITE, INK});
         state->SetActive(side > 0);
     }
     track->node->Add<CommonSoundButton>()->m_commonSound = BUTTON_TAP_SOUND;
@@ -48,9 +50,10 @@ Ref<Button> AddLink(Ref<Node> card, const char* caption, float x, float width) {
 }  // namespace
 
 void AddPopIn(Ref<Node> card) {
-    card->Add<Animator>()->controller = MakeController(MakeClip("pop", POP_SECONDS, Loop::No, [](auto& pose, float time) {
-        pose.Scale("", Vec3(LerpUnclamped(0.7f, 1.f, Eased(Ease::OutBack, time / POP_SECONDS))));
-    }));
+    card->Add<Animator>()->controller =
+        MakeController(MakeClip("pop", POP_SECONDS, Loop::No, [](auto& pose, float time) {
+            pose.Scale("", Vec3(LerpUnclamped(0.7f, 1.f, Eased(Ease::OutBack, time / POP_SECONDS))));
+        }));
 }
 
 void AddSettings(Ref<Node> window) {

@@ -13,9 +13,10 @@ using namespace kit;
 Ref<Image> AddMovingHand(Ref<Node> parent, const Place& place, Vec2 reach) {
     constexpr float SECONDS = 1.5f;
     Ref<Image> hand = AddPicture(parent, "Hand", place, "ui/hand");
-    hand->node->Add<Animator>()->controller = MakeController(MakeClip("hint", SECONDS, Loop::Yes, [reach](auto& pose, float time) {
-        pose.Slide("", reach * std::sin(2 * PI * time / SECONDS));
-    }));
+    hand->node->Add<Animator>()->controller =
+        MakeController(MakeClip("hint", SECONDS, Loop::Yes, [reach](auto& pose, float time) {
+            pose.Slide("", reach * std::sin(2 * PI * time / SECONDS));
+        }));
     return hand;
 }
 
@@ -53,7 +54,8 @@ Ref<Node> MainWindowTemplate() {
     hud->slideGestureText = AddLabel(hud->slideGesture, "Text", Top({0, -45}, {820, 100}), "", TIP);
     AddPanel(hud->slideGesture, "Track", Middle({}, {480, 26}), WHITE.WithAlpha(0.8f), 13);
     AddPicture(hud->slideGesture, "Right", Middle({280, 0}, {110, 110}), "ui/arrow");
-    AddPicture(hud->slideGesture, "Left", Middle({-280, 0}, {110, 110}), "ui/arrow")->node->SetLocalScale({-1, 1, 1});
+    AddPicture(hud->slideGesture, "Left", Middle({-280, 0}, {110, 110}), "ui/arrow")
+        ->node->SetLocalScale({-1, 1, 1});
     AddMovingHand(hud->slideGesture, Middle({15, -80}, {190, 190}), {190, 0});
     hud->slideGesture->SetActive(false);
 
