@@ -1,4 +1,5 @@
 // The bench, the wall behind it and their props. Each material is one part, and so one draw call.
+#include "content/stage/props.h"
 #include "content/stage/stage.h"
 
 namespace bauble::stage {
@@ -11,11 +12,7 @@ constexpr float WOOD_TOP = BENCH_TOP - MAT_THICKNESS;
 constexpr float SHELF_TOP = 0.68f;
 constexpr float ROOM_WIDTH = 3;
 
-// An outline as a slab that faces the camera, or that lies flat.
-Shape Upright(const Outline& outline, float depth, float bevel, const std::vector<Outline>& holes = {}) {
-    return Extrude(outline, depth, bevel, holes).Turned({0, 90, 0});
-}
-
+// An outline as a slab that lies flat.
 Shape Lying(const Outline& outline, float depth, float bevel, const std::vector<Outline>& holes = {}) {
     return Extrude(outline, depth, bevel, holes).Turned({90, 90, 0});
 }
@@ -61,27 +58,10 @@ Shape Shelf() {
            Extrude(bracket, 0.012f, 0.002f).Moved({0.045f, -0.012f, 0.17f}).Doubled(2).Tinted(GRAPE);
 }
 
-Shape PottedPlant() {
-    const Outline pot{{0, 0}, {0.022f, 0}, {0.029f, 0.04f}, {0.033f, 0.04f}, {0.033f, 0.052f}, {0, 0.05f}};
-    const Shape leaf = Ellipsoid({0.011f, 0.034f, 0.005f}, 12).Moved({0, 0.032f, 0});
-    const Shape leaves = leaf.Turned({48, 0, 0}).RepeatedAround(7).Tinted(Color::Hex(0x52C98B)) +
-                         leaf.Scaled(1.2f).Turned({18, 25, 0}).RepeatedAround(4).Tinted(Color::Hex(0x7FE0A4));
-    return Lathe(RoundCorners(pot, 0.003f, Ends::Open, 2), 20).Tinted(CORAL) + leaves.Moved({0, 0.046f, 0});
-}
-
 Shape PaintPot(Color color) {
     return Cylinder(0.021f, 0.044f, 0.004f, 18).Moved({0, 0.022f, 0}).Tinted(color) +
            Cylinder(0.0215f, 0.016f, 0, 18).Moved({0, 0.021f, 0}).Tinted(CREAM) +
            Cylinder(0.023f, 0.01f, 0.003f, 18).Moved({0, 0.047f, 0}).Tinted(Lighter(color, 0.45f));
-}
-
-Shape GiftBox(Vec3 size, Color paper, Color ribbon) {
-    const Shape band = RoundedBox(size * Vec3(1.03f, 1.03f, 0.2f), 0.002f, 2) +
-                       RoundedBox(size * Vec3(0.2f, 1.03f, 1.03f), 0.002f, 2);
-    const Shape bow =
-        Torus(0.009f, 0.0035f, 14, 8).Turned({0, 0, 90}).Moved({0, size.y / 2 + 0.008f, 0.011f});
-    return (RoundedBox(size, 0.004f).Tinted(paper) + (band + bow.Doubled(2)).Tinted(ribbon))
-        .Moved({0, size.y / 2, 0});
 }
 
 Shape BrushCup() {
@@ -102,26 +82,6 @@ Shape Spool(Color thread) {
     const Shape flange = Cylinder(0.021f, 0.006f, 0.002f, 18).Moved({0, 0.02f, 0}).Doubled(1).Tinted(CREAM);
     const Shape turns = Torus(0.013f, 0.004f, 16, 6).Moved({0, -0.014f, 0}).Repeated(5, {0, 0.007f, 0});
     return (flange + turns.Tinted(thread)).Moved({0, 0.023f, 0});
-}
-
-// Hangs from its middle.
-Shape Bunting() {
-    const auto cordAt = [](float z) {
-        const float along = Repeat(z + 0.2f, 0.4f) / 0.4f;
-        return Vec3(0, -0.16f * along * (1 - along), z);
-    };
-    const Shape flag = Upright({{-0.019f, 0}, {0, -0.042f}, {0.019f, 0}}, 0.003f, 0.001f);
-    const Color colors[] = {GOLD, MINT, BERRY, CREAM, SKY, GRAPE};
-    Shape shape;
-    Path cord;
-    for (int i = 0; i <= 24; ++i) {
-        const float z = 0.05f * i - 0.6f;
-        cord.push_back(cordAt(z));
-        const Vec3 from = cordAt(z), to = cordAt(z + 0.05f);
-        const Mat4 place = Compose((from + to) / 2.f, FromToRotation(FORWARD, to - from), ONE);
-        if (i < 24) shape += flag.Transformed(place).Tinted(colors[i % std::size(colors)]);
-    }
-    return shape + Tube(cord, 0.0015f, Ends::Open, 6).Tinted(CREAM);
 }
 
 Ref<Node> Workbench() {

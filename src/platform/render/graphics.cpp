@@ -34,11 +34,14 @@ void DrawFrame() {
     std::erase_if(cameras, [](Camera* camera) { return !camera->node->IsShown(); });
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
 
-    const bool screenGetsCleared = std::ranges::any_of(cameras, [](Camera* camera) {
+    const auto clearsScreen = [](Camera* camera) {
         return !camera->targetTexture && camera->clearMode == ClearMode::SolidColor;
-    });
-    if (!screenGetsCleared) Gpu::BeginScenePass(nullptr, {}, BLACK, true);
-    for (Camera* camera : cameras) Faults::Guard("drawing", [&] { camera->Render(); });
+    };
+    if (std::ranges::none_of(cameras, clearsScreen)) Gpu::BeginScenePass(nullptr, {}, BLACK, true);
+    for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
+        const bool getsWiped = !(*camera)->targetTexture && std::any_of(camera + 1, cameras.end(), clearsScreen);
+        if (!getsWiped) Faults::Guard("drawing", [&] { (*camera)->Render(); });
+    }
 }
 
 Asset<Texture> Screenshot() {
