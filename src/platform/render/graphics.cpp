@@ -39,7 +39,8 @@ void DrawFrame() {
     };
     if (std::ranges::none_of(cameras, clearsScreen)) Gpu::BeginScenePass(nullptr, {}, BLACK, true);
     for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
-        const bool getsWiped = !(*camera)->targetTexture && std::any_of(camera + 1, cameras.end(), clearsScreen);
+        const bool getsWiped =
+            !(*camera)->targetTexture && std::any_of(camera + 1, cameras.end(), clearsScreen);
         if (!getsWiped) Faults::Guard("drawing", [&] { (*camera)->Render(); });
     }
 }
