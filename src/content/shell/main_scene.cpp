@@ -1,7 +1,9 @@
-// "Main", which is loaded anew for every day: the cameras, the canvas and the workbench.
+// "Main", which is loaded anew for every day: the cameras, the canvas, the managers and the workbench.
 #include "content/kit/widgets.h"
 #include "content/stage/stage.h"
 #include "platform/render/camera.h"
+#include "progression/flow/game_manager.h"
+#include "progression/flow/level_manager.h"
 #include "shell/windows/ui_canvas_window.h"
 #include "shell/windows/ui_manager.h"
 
@@ -34,9 +36,16 @@ void AddWindows() {
     AddWith<UIManager>(nullptr, "UIManager")->canvasWindow = window;
 }
 
+// In the order of waking.
+void AddManagers() {
+    AddWith<LevelManager>(nullptr, "LevelManager");
+    AddWith<GameManager>(nullptr, "GameManager");
+}
+
 void MainScene() {
     AddCameras();
     AddWindows();
+    AddManagers();
     AddCopy(nullptr, stage::WORKBENCH);
 }
 
