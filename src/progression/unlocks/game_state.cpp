@@ -8,16 +8,16 @@
 #include "platform/storage/files.h"
 #include "platform/storage/text_asset.h"
 #include "progression/flow/level_manager.h"
+#include "shell/utilities/local_storage_manager.h"
 
 namespace bauble {
 namespace {
 
 constexpr const char* SEED_KEY = "UnlockDescription";
 
-Files::Path UnlockFile() {
-    return Files::DataFolder() / "config_v0.1.9" / GameState::UNLOCK_DESCRIPTION_FILENAME;
-}
-void WriteUnlockFile(const std::string& text) { Files::Write(UnlockFile(), text); }
+Files::Path UnlockFile() { return LocalStorageManager::Instance().getStoragePath(GameState::UNLOCK_DESCRIPTION_FILENAME); }
+
+void WriteUnlockFile(std::string_view text) { LocalStorageManager::Instance().SaveToJson(text, GameState::UNLOCK_DESCRIPTION_FILENAME); }
 
 auto IsStep(std::string_view name) {
     return [=](const UnlockStepDescr& step) { return step.StepType == name; };
