@@ -15,9 +15,13 @@ namespace {
 
 constexpr const char* SEED_KEY = "UnlockDescription";
 
-Files::Path UnlockFile() { return LocalStorageManager::Instance().getStoragePath(GameState::UNLOCK_DESCRIPTION_FILENAME); }
+Files::Path UnlockFile() {
+    return LocalStorageManager::Instance().getStoragePath(GameState::UNLOCK_DESCRIPTION_FILENAME);
+}
 
-void WriteUnlockFile(std::string_view text) { LocalStorageManager::Instance().SaveToJson(text, GameState::UNLOCK_DESCRIPTION_FILENAME); }
+void WriteUnlockFile(std::string_view text) {
+    LocalStorageManager::Instance().SaveToJson(text, GameState::UNLOCK_DESCRIPTION_FILENAME);
+}
 
 auto IsStep(std::string_view name) {
     return [=](const UnlockStepDescr& step) { return step.StepType == name; };
