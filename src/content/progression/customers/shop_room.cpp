@@ -14,7 +14,7 @@ constexpr float WALL_Z = -3.8f;
 constexpr float ROOM_SIZE = 12;
 constexpr float WALL_HEIGHT = 5;
 constexpr float COUNTER_TOP = people::WAIST_HEIGHT - 0.04f;
-constexpr float COUNTER_Z = 1.05f;
+constexpr float COUNTER_Z = 0.9f;
 constexpr float DOOR_X = 1.2f;
 constexpr float CABINET_X = -1.2f;
 constexpr float SHELF_HEIGHTS[] = {0.75f, 1.2f, 1.65f};
@@ -139,11 +139,11 @@ Shape RopeBarrier() {
 }
 
 Shape Counter() {
-    constexpr float WIDTH = 3.2f, DEPTH = 0.9f, SLAB = 0.07f, DRAWER = 0.62f;
+    constexpr float WIDTH = 3.2f, DEPTH = 0.6f, SLAB = 0.07f, DRAWER = 0.62f;
     const Shape drawer = RoundedBox({DRAWER - 0.06f, 0.22f, 0.05f}, 0.02f, 2).Tinted(Lighter(LILAC, 0.3f)) +
                          Sphere(0.028f, 12).Moved({0, 0, 0.045f}).Tinted(GOLD);
-    const Shape mat = Extrude(RoundedRect({0.62f, 0.42f}, 0.07f), 0.016f, 0.006f).Tinted(BERRY) +
-                      Extrude(RoundedRect({0.56f, 0.36f}, 0.05f), 0.02f, 0.004f).Tinted(PINK);
+    const Shape mat = Extrude(RoundedRect({0.56f, 0.4f}, 0.07f), 0.016f, 0.006f).Tinted(BERRY) +
+                      Extrude(RoundedRect({0.5f, 0.34f}, 0.05f), 0.02f, 0.004f).Tinted(PINK);
     return RoundedBox({WIDTH, SLAB, DEPTH}, 0.03f)
                .Moved({0, COUNTER_TOP - SLAB / 2, 0})
                .Tinted(Lighter(WOOD, 0.1f)) +
@@ -153,7 +153,7 @@ Shape Counter() {
            drawer.Moved({-2 * DRAWER, 0.17f, DEPTH / 2 - 0.05f})
                .Repeated(5, {DRAWER, 0, 0})
                .Repeated(2, {0, 0.26f, 0}) +
-           mat.Turned({90, 0, 0}).Moved({0, COUNTER_TOP, -0.12f});
+           mat.Turned({90, 0, 0}).Moved({0, COUNTER_TOP, 0});
 }
 
 Shape Bell() {
@@ -185,11 +185,11 @@ Ref<Node> Room() {
     const Vec3 top(0, COUNTER_TOP, COUNTER_Z);
     AddPart(root, "Counter", Counter().Moved({0, 0, COUNTER_Z}), Matte());
     const Shape wares =
-        RingOnCushion(SKY).Scaled(0.7f).Turned({0, 20, 0}).Moved({-0.47f, 0, -0.25f}) +
-        GiftBox({0.05f, 0.04f, 0.05f}, MINT, BERRY).Scaled(3).Turned({0, 25, 0}).Moved({-0.68f, 0, 0}) +
-        PottedPlant().Scaled(2.4f).Moved({0.72f, 0, -0.2f});
+        RingOnCushion(SKY).Scaled(0.7f).Turned({0, 20, 0}).Moved({-0.39f, 0, -0.08f}) +
+        GiftBox({0.05f, 0.04f, 0.05f}, MINT, BERRY).Scaled(3).Turned({0, 25, 0}).Moved({-0.66f, 0, 0.02f}) +
+        PottedPlant().Scaled(2.4f).Moved({0.72f, 0, 0});
     AddPart(root, "Wares", wares, satin, {top});
-    AddPart(root, "Bell", Bell(), Metal(GOLD_METAL), {top + Vec3(0.45f, 0, -0.22f)});
+    AddPart(root, "Bell", Bell(), Metal(GOLD_METAL), {top + Vec3(0.385f, 0, -0.06f)});
     return root;
 }
 
