@@ -3,6 +3,7 @@
 #include "platform/animation/animator.h"
 #include "platform/base/time.h"
 #include "platform/input/input.h"
+#include "platform/particles/particle_system.h"
 #include "platform/render/graphics.h"
 #include "platform/routines/scheduler.h"
 #include "platform/scene/lifecycle.h"
@@ -30,6 +31,7 @@ void Advance(float realSeconds, Draw draw) {
     Lifecycle::RunLateUpdates();
     // Whatever was activated since also starts before it is drawn.
     Lifecycle::RunStarts();
+    ParticleSystem::AdvanceAll();
 
     Canvas::RefreshAll();
     if (draw == Draw::Yes) {
