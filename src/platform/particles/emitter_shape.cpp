@@ -31,8 +31,7 @@ std::optional<Ray> ShapeSampler::Sample(const EmitterShape& shape, RandomStream&
         }
         case EmitterShape::Kind::Box:
             return Ray{(Vec3{random.Value(), random.Value(), random.Value()} - 0.5f) * shape.boxSize, UP};
-        case EmitterShape::Kind::Mesh:
-            break;
+        case EmitterShape::Kind::Mesh: break;
     }
     return sampleMesh(shape, random);
 }
@@ -47,7 +46,8 @@ std::optional<Ray> ShapeSampler::sampleMesh(const EmitterShape& shape, RandomStr
     Vec2 along{random.Value(), random.Value()};
     if (along.x + along.y > 1) along = 1.f - along;
     const auto at = [&](const auto& stream) {
-        return stream[corners.x] * (1 - along.x - along.y) + stream[corners.y] * along.x + stream[corners.z] * along.y;
+        return stream[corners.x] * (1 - along.x - along.y) + stream[corners.y] * along.x +
+               stream[corners.z] * along.y;
     };
 
     const MeshData& data = shape.mesh->Data();

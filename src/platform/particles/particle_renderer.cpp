@@ -25,14 +25,19 @@ void ParticleRenderer::Submit(const Camera& camera, DrawList& list) {
         data.uv.insert(data.uv.end(), CORNER_UVS.begin(), CORNER_UVS.end());
         data.colors.insert(data.colors.end(), quad.corners.size(), quad.color);
     }
-    list.push_back({.mesh = &mesh, .material = material.Get(), .matrix = glm::inverse(view), .sortOrder = sortOrder, .scissor = scissor});
+    list.push_back({.mesh = &mesh,
+                    .material = material.Get(),
+                    .matrix = glm::inverse(view),
+                    .sortOrder = sortOrder,
+                    .scissor = scissor});
 }
 
 void ParticleGraphic::FillMesh(UiMesh& mesh) {
     const UiBrush brush = UiBrush::Of(texture);
     for (const ParticleSystem::Quad& quad : node->Get<ParticleSystem>()->Quads(node->WorldToLocal())) {
         std::array<UiVertex, 4> corners;
-        for (size_t i = 0; i < corners.size(); ++i) corners[i] = {Vec3(Vec2(quad.corners[i]), 0), CORNER_UVS[i], quad.color * color};
+        for (size_t i = 0; i < corners.size(); ++i)
+            corners[i] = {Vec3(Vec2(quad.corners[i]), 0), CORNER_UVS[i], quad.color * color};
         mesh.AddPolygon(corners, brush);
     }
 }

@@ -29,12 +29,14 @@ void ParticleSystem::Clear() {
 void ParticleSystem::Emit(int count) {
     if (count <= 0) return;
     const Ref<Node> space = spaceNode();
-    const Mat4 toSpace = space == node ? Mat4(1) : (space ? space->WorldToLocal() : Mat4(1)) * node->LocalToWorld();
+    const Mat4 toSpace =
+        space == node ? Mat4(1) : (space ? space->WorldToLocal() : Mat4(1)) * node->LocalToWorld();
     const float scale = ScaleOf(toSpace);
     for (; count > 0 && std::ssize(particles) < maxParticles; --count) {
         const std::optional<Ray> start = sampler.Sample(shape, random);
         if (!start) continue;
-        const Color shade = palette.empty() ? WHITE : palette[random.Range(0, static_cast<int>(palette.size()))];
+        const Color shade =
+            palette.empty() ? WHITE : palette[random.Range(0, static_cast<int>(palette.size()))];
         particles.push_back({.position = toSpace * Vec4(start->origin, 1),
                              .velocity = toSpace * Vec4(start->direction * draw(startSpeed), 0),
                              .acceleration = gravity * scale,
@@ -73,7 +75,8 @@ std::vector<ParticleSystem::Quad> ParticleSystem::Quads(const Mat4& worldToView)
 }
 
 void ParticleSystem::AdvanceAll() {
-    Roster<ParticleSystem>::ForEach("a particle system", [](ParticleSystem& system) { system.advance(Time::Delta()); });
+    Roster<ParticleSystem>::ForEach("a particle system",
+                                    [](ParticleSystem& system) { system.advance(Time::Delta()); });
 }
 
 void ParticleSystem::OnEnable() {

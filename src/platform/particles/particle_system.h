@@ -93,8 +93,8 @@ public:
     static void AdvanceAll();
 
     COPIED_FIELDS(Component, playOnAwake, loop, duration, emissionRate, burstCount, maxParticles, shape,
-                  startLifetime, startSpeed, startSize, startRotation, spin, startColor, palette, gravity, drag,
-                  simulationSpace, customSpace, sizeOverLife, alphaOverLife, stretchSeconds, tumble)
+                  startLifetime, startSpeed, startSize, startRotation, spin, startColor, palette, gravity,
+                  drag, simulationSpace, customSpace, sizeOverLife, alphaOverLife, stretchSeconds, tumble)
 
 protected:
     void OnEnable() override;

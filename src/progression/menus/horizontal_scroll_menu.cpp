@@ -12,7 +12,8 @@ void HorizontalScrollMenu::SetMenuConfig(Config config) {
     fillMenuContent(config->menuItemDatas, config->GetMenuItemObject());
 }
 
-void HorizontalScrollMenu::SetMenuItemData(const std::vector<MenuItemData>& items, Ref<ScrollMenuItem> menuItem) {
+void HorizontalScrollMenu::SetMenuItemData(const std::vector<MenuItemData>& items,
+                                           Ref<ScrollMenuItem> menuItem) {
     fillMenuContent(items, menuItem);
 }
 
@@ -29,7 +30,8 @@ void HorizontalScrollMenu::SetMenuSelectedAction(const ScrollMenuItem::SelectedA
     for (Ref<ScrollMenuItem> item : menuItemList) item->buttonAction = action;
 }
 
-void HorizontalScrollMenu::fillMenuContent(const std::vector<MenuItemData>& items, Ref<ScrollMenuItem> menuItem) {
+void HorizontalScrollMenu::fillMenuContent(const std::vector<MenuItemData>& items,
+                                           Ref<ScrollMenuItem> menuItem) {
     const Ref<Node> content = scrollRect->content->node;
     for (Ref<Node> child : content->Children()) child->Destroy();
     menuItemList.clear();

@@ -34,7 +34,9 @@ public:
 
     // For the entries that the menu has now.
     void SetMenuSelectedAction(const ScrollMenuItem::SelectedAction& action);
-    void SetMenuSelectedAction(std::function<void(int id)> action) { menuItemClickedAction = std::move(action); }
+    void SetMenuSelectedAction(std::function<void(int id)> action) {
+        menuItemClickedAction = std::move(action);
+    }
     // In the order shown. Throws for an index outside the entries.
     void SetDefaultSelectedButton(int index) { menuItemList.at(index)->MakeDefaultButton(); }
 

@@ -23,8 +23,16 @@ struct ThemeLook {
 };
 
 constexpr ThemeLook THEMES[] = {
-    {UnlockPanelTheme::Blue, "theme_unlock_blue_bg", "theme_unlock_yellow_ribbon", {0.6313f, 0.3882f, 1}, {0.4235f, 0.0745f, 1}},
-    {UnlockPanelTheme::Pink, "theme_unlock_pink_bg", "theme_unlock_blue_ribbon", {1, 0.4745f, 0.7921f}, {0.8823f, 0.1921f, 0.6745f}},
+    {UnlockPanelTheme::Blue,
+     "theme_unlock_blue_bg",
+     "theme_unlock_yellow_ribbon",
+     {0.6313f, 0.3882f, 1},
+     {0.4235f, 0.0745f, 1}},
+    {UnlockPanelTheme::Pink,
+     "theme_unlock_pink_bg",
+     "theme_unlock_blue_ribbon",
+     {1, 0.4745f, 0.7921f},
+     {0.8823f, 0.1921f, 0.6745f}},
 };
 constexpr Color TITLE_COLOR{1, 0.9873f, 0.5411f};
 
@@ -105,7 +113,9 @@ void UnlockPanelWindow::SetUnlockItems(const Descrs<UnlockItemDescr>& items) {
     }
 }
 
-void UnlockPanelWindow::SetItemSprite(Asset<Sprite> sprite) { ShowAtNativeSize(*singleIcon, std::move(sprite)); }
+void UnlockPanelWindow::SetItemSprite(Asset<Sprite> sprite) {
+    ShowAtNativeSize(*singleIcon, std::move(sprite));
+}
 
 bool UnlockPanelWindow::IsUnlockUIAdapt(const Descrs<UnlockItemDescr>& items) {
     return items.size() > 1 && std::ranges::any_of(items, [](const auto& item) {
@@ -123,7 +133,8 @@ void UnlockPanelWindow::LoadUnlockAdaptUI(const Descrs<UnlockItemDescr>& items) 
     setSprite(Instantiate(layout, singleIcon->node->Parent())->GetAllInChildren<Image>(), group);
 }
 
-void UnlockPanelWindow::setSprite(std::span<const Ref<Image>> pictures, const Descrs<UnlockItemDescr>& items) {
+void UnlockPanelWindow::setSprite(std::span<const Ref<Image>> pictures,
+                                  const Descrs<UnlockItemDescr>& items) {
     for (size_t i = 0; i < pictures.size(); ++i) {
         pictures[i]->node->SetActive(true);
         if (i < items.size()) ShowAtNativeSize(*pictures[i], IconOf(*items[i]));

@@ -70,7 +70,9 @@ public:
     void SetIconSprite(Asset<Sprite> sprite) { icon->sprite = std::move(sprite); }
 
     void SetDoneButtonText(std::string title, bool autoSize);
-    void SetDoneButtonClickAction(std::function<void()> action) { doneButtonClickedAction = std::move(action); }
+    void SetDoneButtonClickAction(std::function<void()> action) {
+        doneButtonClickedAction = std::move(action);
+    }
 
     UnlockPanelTheme Theme() const { return theme; }
     void SetTheme(UnlockPanelTheme value);

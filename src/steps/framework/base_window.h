@@ -20,14 +20,16 @@ public:
     OptionalRef<ProgressBar> progressBar;
     OptionalRef<ProgressPhaseBar> progressPhaseBar;
 
-    COPIED_FIELDS(UIWindow, chooseObjectiveMenu, doneButton, clickMenuTip, clickMenuTipText, tapTip, tapTipText,
-                  progressBar, progressPhaseBar, menuConfig)
+    COPIED_FIELDS(UIWindow, chooseObjectiveMenu, doneButton, clickMenuTip, clickMenuTipText, tapTip,
+                  tapTipText, progressBar, progressPhaseBar, menuConfig)
 
     Asset<HorizontalScrollMenuConfig> MenuConfig() const { return menuConfig; }
     void SetMenuConfig(Asset<HorizontalScrollMenuConfig> config);
     Ref<HorizontalScrollMenu> GetMenu() const { return chooseObjectiveMenu; }
     int GetMenuItemCount() { return chooseObjectiveMenu->GetMenuItemCount(); }
-    void ShowMenu(bool isShow, const std::string& /*title*/ = {}) { chooseObjectiveMenu->node->SetActive(isShow); }
+    void ShowMenu(bool isShow, const std::string& /*title*/ = {}) {
+        chooseObjectiveMenu->node->SetActive(isShow);
+    }
     void SetMenuSelectedAction(std::function<void(int id)> action);
     void SetCurrentMenuItem(int index) { chooseObjectiveMenu->SetDefaultSelectedButton(index); }
 

@@ -11,10 +11,12 @@ protected:
     AnimatorTest() { animator->controller = controller; }
 
     static Asset<AnimationClip> Hold(std::string name, float x, Loop loop = Loop::Yes) {
-        return MakeClip(std::move(name), 1, loop, [x](Pose& pose, float) { pose.Position("Hand", RIGHT * x); });
+        return MakeClip(std::move(name), 1, loop,
+                        [x](Pose& pose, float) { pose.Position("Hand", RIGHT * x); });
     }
     static Asset<AnimationClip> Travel(Loop loop) {
-        return MakeClip("travel", 2, loop, [](Pose& pose, float time) { pose.Move("Arm/Hand", RIGHT * time); });
+        return MakeClip("travel", 2, loop,
+                        [](Pose& pose, float time) { pose.Move("Arm/Hand", RIGHT * time); });
     }
     float HandX() const { return hand->LocalPosition().x; }
 

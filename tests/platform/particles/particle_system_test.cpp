@@ -49,10 +49,12 @@ TEST_F(ParticleSystemTest, ShownAgainItStartsAfreshInTheSpaceChosenThatFrame) {
 TEST_F(ParticleSystemTest, AMeshEmitsOnlyWhereItsMaskIsPainted) {
     auto mask = MakeAsset<Texture>(2, 1);
     mask->SetPixel(1, 0, {0, 0, 1, 1});
-    system->shape = {.kind = EmitterShape::Kind::Mesh,
-                     .mesh = MakeAsset<Mesh>(MeshData{.vertices = {{0, 0, 0}, UP, RIGHT}, .uv = {{0, 0}, {0, 1}, {1, 0}}, .submeshes = {{0, 1, 2}}}),
-                     .texture = mask,
-                     .clipChannel = EmitterShape::Channel::Blue};
+    system->shape = {
+        .kind = EmitterShape::Kind::Mesh,
+        .mesh = MakeAsset<Mesh>(MeshData{
+            .vertices = {{0, 0, 0}, UP, RIGHT}, .uv = {{0, 0}, {0, 1}, {1, 0}}, .submeshes = {{0, 1, 2}}}),
+        .texture = mask,
+        .clipChannel = EmitterShape::Channel::Blue};
     system->Emit(400);
     EXPECT_NEAR(system->Particles().size(), 100, 30);
     for (const Particle& particle : system->Particles()) EXPECT_GE(particle.position.x, 0.499f);

@@ -1,10 +1,10 @@
+#include "content/shell/sound.h"
 #include "platform/input/haptics.h"
 #include "progression/hud/fail_window.h"
 #include "progression/hud/main_window.h"
 #include "progression/hud/set_window.h"
 #include "shell/windows/ui_manager.h"
 #include "shell/windows/ui_utils.h"
-#include "content/shell/sound.h"
 #include "support/pictures.h"
 #include "support/progression_test.h"
 
@@ -13,7 +13,10 @@ namespace {
 
 class HudTest : public ProgressionTest {
 protected:
-    HudTest() { SoundFacade(); RunFrames(); }
+    HudTest() {
+        SoundFacade();
+        RunFrames();
+    }
 
     void OpenHud(int level = 0) {
         LoadMain(level);

@@ -142,7 +142,9 @@ TEST_F(MenusTest, StepPointsShowWhatIsFinishedAndWhatIsUnderWay) {
 
     std::string row;
     for (Ref<ProgressPoint> point : bar->pointContainer->GetAllInChildren<ProgressPoint>()) {
-        row += point->doneImage->node->IsActive() ? 'x' : point->processingImage->node->IsActive() ? '>' : 'o';
+        row += point->doneImage->node->IsActive()         ? 'x'
+               : point->processingImage->node->IsActive() ? '>'
+                                                          : 'o';
         if (point->lineImage->node->IsActive()) row += '-';
     }
     EXPECT_EQ(row, "x-x->-o");

@@ -30,8 +30,8 @@ TEST_F(BaseWindowTest, TheTapTipNeverAppearsUnderAHeldFinger) {
         bool shown;
         const char* text;
     } calls[] = {
-        {true, true, false, false, "0"}, {true, true, true, false, "0"},  {false, true, true, true, "2"},
-        {true, true, false, true, "3"},  {true, false, true, false, "3"}, {false, true, false, true, "5"},
+        {true, true, false, false, "0"},   {true, true, true, false, "0"},  {false, true, true, true, "2"},
+        {true, true, false, true, "3"},    {true, false, true, false, "3"}, {false, true, false, true, "5"},
         {false, false, false, false, "6"},
     };
     int index = 0;

@@ -10,7 +10,8 @@ using namespace kit;
 namespace {
 
 Ref<Node> MenuItemTemplate() {
-    Ref<Button> button = AddBlankButton(nullptr, MENU_ITEM_TEMPLATE, Middle({}, {190, 206}), Lighter(LILAC, 0.6f));
+    Ref<Button> button =
+        AddBlankButton(nullptr, MENU_ITEM_TEMPLATE, Middle({}, {190, 206}), Lighter(LILAC, 0.6f));
     // The veil says that it is locked, and the lock keeps its gold.
     button->greysOut = false;
     const Ref<Node> face = button->face;

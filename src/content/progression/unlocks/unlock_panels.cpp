@@ -23,7 +23,8 @@ const std::vector<Seat> SEATS[UnlockPanelWindow::MOST_ICONS] = {
 };
 
 // Around the disc: position and size.
-const Vec3 SPARKLES[] = {{-390, 270, 120}, {370, 330, 84}, {420, -150, 110}, {-400, -240, 76}, {-250, 400, 56}};
+const Vec3 SPARKLES[] = {
+    {-390, 270, 120}, {370, 330, 84}, {420, -150, 110}, {-400, -240, 76}, {-250, 400, 56}};
 
 std::vector<Ref<Image>> AddIcons(Ref<Node> parent, size_t count) {
     std::vector<Ref<Image>> icons;
@@ -54,14 +55,16 @@ void PopIn(Ref<Node> node, float delay = 0) {
 
 void AddHeadings(UnlockPanelWindow& window) {
     const Ref<Node> root = window.node;
-    window.congratulationText = AddLabel(root, "Congratulation", Middle({0, 790}, {900, 90}), "CONGRATULATIONS!", TIP);
+    window.congratulationText =
+        AddLabel(root, "Congratulation", Middle({0, 790}, {900, 90}), "CONGRATULATIONS!", TIP);
     window.dayText = AddLabel(root, "Day", Middle({0, 790}, {900, 90}), "", TIP);
     window.dayText->node->SetActive(false);
 
     window.bannerImage = AddPicture(root, "Ribbon", Middle({0, 610}, {1000, 250}), "");
     PopIn(window.bannerImage->node);
     const auto addBanner = [&](const char* title) {
-        return AddLabel(window.bannerImage->node, title, Middle({0, 26}, {700, 130}), title, {92, WHITE, INK})->node;
+        return AddLabel(window.bannerImage->node, title, Middle({0, 26}, {700, 130}), title, {92, WHITE, INK})
+            ->node;
     };
     window.bannerNewFeature = addBanner(UnlockPanelWindow::NEW_FEATURE);
     window.bannerNewItem = addBanner(UnlockPanelWindow::NEW_ITEM);
@@ -88,7 +91,8 @@ void AddShowcase(UnlockPanelWindow& window) {
 
     float phase = 0;
     for (const Vec3& sparkle : SPARKLES) {
-        const Ref<Node> node = AddPicture(showcase, "Sparkle", Middle(Vec2(sparkle), Vec2(sparkle.z)), "ui/sparkle")->node;
+        const Ref<Node> node =
+            AddPicture(showcase, "Sparkle", Middle(Vec2(sparkle), Vec2(sparkle.z)), "ui/sparkle")->node;
         Animate(node, 1, Loop::Yes, [phase](Pose& pose, float time) {
             pose.Grow("", Vec3(0.8f + 0.25f * std::sin(2 * PI * time + phase)));
         });
@@ -96,7 +100,9 @@ void AddShowcase(UnlockPanelWindow& window) {
     }
 
     const Ref<Node> icons = AddRect(showcase, "Icons")->node;
-    Animate(icons, 2, Loop::Yes, [](Pose& pose, float time) { pose.Slide("", {0, 8 * std::sin(PI * time)}); });
+    Animate(icons, 2, Loop::Yes, [](Pose& pose, float time) {
+        pose.Slide("", {0, 8 * std::sin(PI * time)});
+    });
     AddHiddenIcons(icons, {&window.singleIcon, 1});
     AddHiddenIcons(icons, window.twoIcons);
     AddHiddenIcons(icons, window.threeIcons);
@@ -123,13 +129,15 @@ Ref<UnlockPanelWindow> UnlockPanel(const char* key, UnlockPanelTheme theme, cons
 }
 
 Ref<Node> FeaturePanel() {
-    const Ref<UnlockPanelWindow> window = UnlockPanel(UnlockPanelWindow::KEY, UnlockPanelTheme::Blue, UnlockPanelWindow::NEW_ITEM);
+    const Ref<UnlockPanelWindow> window =
+        UnlockPanel(UnlockPanelWindow::KEY, UnlockPanelTheme::Blue, UnlockPanelWindow::NEW_ITEM);
     window->icon->node->SetActive(false);
     return window->node;
 }
 
 Ref<Node> CustomerPanel() {
-    return UnlockPanel(UnlockPanelWindow::CUSTOMER_KEY, UnlockPanelTheme::Pink, UnlockPanelWindow::CUSTOMERS)->node;
+    return UnlockPanel(UnlockPanelWindow::CUSTOMER_KEY, UnlockPanelTheme::Pink, UnlockPanelWindow::CUSTOMERS)
+        ->node;
 }
 
 Ref<Node> IconGroup(size_t count) {
@@ -143,7 +151,8 @@ const Registration content([] {
     Assets::AddTemplate(UnlockPanelWindow::CUSTOMER_KEY, CustomerPanel);
     for (GameItemType type : UnlockPanelWindow::ADAPTIVE_TYPES) {
         for (size_t count = 1; count <= UnlockPanelWindow::MOST_ICONS; ++count) {
-            Assets::AddTemplate(UnlockPanelWindow::AdaptiveKey(type, count), [count] { return IconGroup(count); });
+            Assets::AddTemplate(UnlockPanelWindow::AdaptiveKey(type, count),
+                                [count] { return IconGroup(count); });
         }
     }
 });
