@@ -18,7 +18,7 @@ using namespace kit;
 const Vec3 SHOP_POSITION{-60, 0, 0};
 const kit::Pose COUNTER_VIEW{{0, 2, 3.09f}, {16, 180, 0}};
 // From the door to the counter.
-const kit::Pose LINE[] = {{{1.2f, 0, -3}, {0, -16, 0}},
+const kit::Pose LINE[] = {{{1.05f, 0, -3}, {0, -16, 0}},
                           {{0.88f, 0, -2}, {0, -18, 0}},
                           {{0.5f, 0, -1}, {0, -14, 0}},
                           {{0, 0, 0.25f}, {}}};
