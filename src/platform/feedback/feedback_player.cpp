@@ -3,7 +3,10 @@
 namespace bauble {
 
 void FeedbackPlayer::PlayFeedbacks() {
-    if (IsActiveAndEnabled()) node->ForEach<Feedback>([](Feedback& feedback) { feedback.Play(); });
+    if (!IsActiveAndEnabled()) return;
+    node->ForEach<Feedback>([](Feedback& feedback) {
+        if (feedback.IsActiveAndEnabled()) feedback.Play();
+    });
 }
 
 void FeedbackPlayer::StopFeedbacks() {

@@ -16,8 +16,8 @@ public:
     virtual bool IsPlaying() const = 0;
 };
 
-// Plays and stops the feedbacks on its node together, in the order in which they were added. It plays nothing
-// while it is disabled or its node inactive.
+// Plays and stops the feedbacks on its node together, in the order in which they were added. A disabled one
+// is left out, and the player plays nothing while it is disabled or its node inactive.
 class FeedbackPlayer : public Component {
 public:
     void PlayFeedbacks();

@@ -1,7 +1,6 @@
 #include "shell/effects/obj_scale_effect.h"
 
-#include "platform/base/time.h"
-#include "shell/effects/tween_chain.h"
+#include "shell/effects/cycles.h"
 
 namespace bauble {
 
@@ -11,11 +10,7 @@ void ObjScaleEffect::Start() {
 }
 
 void ObjScaleEffect::Update() {
-    if (stateLock) return;
-    timer -= Time::Delta();
-    if (timer > 0) return;
-    stateLock = true;
-    pulse();
+    if (CycleIsDue(timer, stateLock)) pulse();
 }
 
 void ObjScaleEffect::pulse() {

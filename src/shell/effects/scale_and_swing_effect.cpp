@@ -1,7 +1,6 @@
 #include "shell/effects/scale_and_swing_effect.h"
 
-#include "platform/base/time.h"
-#include "shell/effects/tween_chain.h"
+#include "shell/effects/cycles.h"
 
 namespace bauble {
 
@@ -18,11 +17,7 @@ void ScaleAndSwingEffect::Start() {
 }
 
 void ScaleAndSwingEffect::Update() {
-    if (stateLock) return;
-    timer -= Time::Delta();
-    if (timer > 0) return;
-    stateLock = true;
-    swing();
+    if (CycleIsDue(timer, stateLock)) swing();
 }
 
 void ScaleAndSwingEffect::swing() {

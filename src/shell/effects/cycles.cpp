@@ -1,6 +1,8 @@
-#include "shell/effects/tween_chain.h"
+#include "shell/effects/cycles.h"
 
 #include <memory>
+
+#include "platform/base/time.h"
 
 namespace bauble {
 namespace {
@@ -16,6 +18,14 @@ void RunFrom(Stages stages, size_t index, std::function<void()> then) {
 }
 
 }  // namespace
+
+bool CycleIsDue(float& timer, bool& running) {
+    if (running) return false;
+    timer -= Time::Delta();
+    if (timer > 0) return false;
+    running = true;
+    return true;
+}
 
 void RunInTurn(std::vector<std::function<Tween()>> stages, std::function<void()> then) {
     RunFrom(std::make_shared<const std::vector<std::function<Tween()>>>(std::move(stages)), 0,
