@@ -5,6 +5,7 @@
 #include "platform/input/input.h"
 #include "platform/particles/particle_system.h"
 #include "platform/render/graphics.h"
+#include "platform/render/virtual_camera.h"
 #include "platform/routines/scheduler.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scenes.h"
@@ -31,6 +32,7 @@ void Advance(float realSeconds, Draw draw) {
     Lifecycle::RunLateUpdates();
     // Whatever was activated since also starts before it is drawn.
     Lifecycle::RunStarts();
+    CameraRig::Advance();
     ParticleSystem::AdvanceAll();
 
     Canvas::RefreshAll();
@@ -48,6 +50,7 @@ void Quit() {
     for (Ref<Node> node : Scenes::AllNodes(Search::All)) Lifecycle::NotifyQuit(*node);
     Scenes::DestroyAll();
     Tween::DropAll();
+    CameraRig::Reset();
     Assets::ReleaseAll();
 }
 
