@@ -38,4 +38,6 @@ foreach(family Quicksand DancingScript KaushanScript [Ll]obster)
     endforeach()
 endforeach()
 
+include(cmake/pictures.cmake)
+
 add_custom_target(assets ALL DEPENDS ${built_assets})

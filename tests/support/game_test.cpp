@@ -18,6 +18,12 @@ GameTest::~GameTest() {
     EXPECT_THAT(Assets::Missing(), testing::SizeIs(expectedMissingAssets));
 }
 
+void GameTest::QuietLevels() {
+    for (const char* scene :
+         {"Scenes/Levels/NutRing", "Scenes/Levels/LineRing", "Scenes/CreateJewel/CreateJewel"})
+        Assets::AddScene(scene, [] {});
+}
+
 void GameTest::RunFrames(int count) {
     for (int i = 0; i < count; ++i) Frame::Advance(frameSeconds);
 }

@@ -30,6 +30,10 @@ protected:
     // False when the time ran out.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float limitSeconds = 30);
 
+    // Makes the level scenes empty, for tests of what lies around a level: "Main" then starts the day's flow
+    // but no level plays.
+    static void QuietLevels();
+
     float frameSeconds = 1.f / 60;
     int expectedFaults = 0;
     size_t expectedMissingAssets = 0;

@@ -10,6 +10,8 @@ namespace bauble {
 // For tests that need "Main" with its level counter and unlock state.
 class ProgressionTest : public PointerTest {
 protected:
+    ProgressionTest() { QuietLevels(); }
+
     // Loads "Main" for this level, counted from 0.
     void LoadMain(int level = 0) {
         Prefs::SetInt("Level", level);

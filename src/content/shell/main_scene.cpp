@@ -1,7 +1,9 @@
-// "Main", which is loaded anew for every day: the cameras, the canvas, the managers and the workbench.
+// "Main", which is loaded anew for every day: the cameras, the canvas, the managers, the flow and the
+// workbench.
 #include "content/kit/widgets.h"
 #include "content/stage/stage.h"
 #include "platform/render/camera.h"
+#include "progression/flow/game_controller.h"
 #include "progression/flow/game_manager.h"
 #include "progression/flow/level_manager.h"
 #include "shell/windows/ui_canvas_window.h"
@@ -40,6 +42,7 @@ void AddWindows() {
 void AddManagers() {
     AddWith<LevelManager>(nullptr, "LevelManager");
     AddWith<GameManager>(nullptr, "GameManager");
+    AddWith<GameController>(nullptr, "GameController");
 }
 
 void MainScene() {

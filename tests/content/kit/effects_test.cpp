@@ -9,7 +9,10 @@ namespace bauble {
 namespace {
 
 using namespace kit;
-using EffectsTest = GameTest;
+class EffectsTest : public GameTest {
+protected:
+    EffectsTest() { QuietLevels(); }
+};
 
 int ChangedPixels(const Texture& before, const Texture& after) {
     const std::vector<Color> old = before.GetPixels(), now = after.GetPixels();

@@ -13,7 +13,10 @@ namespace bauble {
 namespace {
 
 using namespace kit;
-using StartScenesTest = PointerTest;
+class StartScenesTest : public PointerTest {
+protected:
+    StartScenesTest() { QuietLevels(); }
+};
 
 TEST_F(StartScenesTest, TheLoadingScreenFillsItsBarAndGivesWayToTheWorkbench) {
     StartPictures();

@@ -1,0 +1,82 @@
+// The counter screen: the day, the customer's wish, her accept buttons and the way to the next unlock.
+#include "content/progression/coins/coin_widgets.h"
+#include "content/progression/hud/hud_widgets.h"
+#include "content/progression/menus/menu_widgets.h"
+#include "platform/animation/animator.h"
+#include "progression/customers/customer_window.h"
+
+namespace bauble {
+namespace {
+
+using namespace kit;
+
+// Where the wish stands: beside the head of the customer at the counter.
+const Vec2 BUBBLE_PLACE{215, 250};
+
+Ref<Node> AddNextUnlock(CustomerWindow& window, Ref<Node> root) {
+    Ref<Node> strip = AddRect(root, "NextUnlock", Top({0, -275}, {760, 150}))->node;
+    window.unlockProgressBar = AddProgressBar(strip, "Bar", At({0, 0.5f}, {300, 0}, {560, 64}));
+
+    Ref<Panel> disc = AddPanel(strip, "Disc", At({1, 0.5f}, {-80, 0}, {150, 150}), CREAM, 75);
+    disc->borderWidth = 8;
+    disc->borderColor = INK;
+    window.oneUnlockIconContainer = AddRect(disc->node, "One")->node;
+    window.oneUnlockImage = AddPicture(window.oneUnlockIconContainer, "Icon", Cover({18, 18}), "");
+    window.twoUnlockIconContainer = AddRect(disc->node, "Two")->node;
+    for (float x : {-22.f, 22.f})
+        window.twoUnlockImages.push_back(
+            AddPicture(window.twoUnlockIconContainer, "Icon", Middle({x, 0}, {80, 80}), ""));
+    window.twoUnlockIconContainer->SetActive(false);
+    AddLabel(strip, "Caption", At({0, 0.5f}, {300, 58}, {520, 56}), "NEXT UNLOCK", {46, WHITE, INK});
+    return strip;
+}
+
+Ref<Node> AddVipEffect(Ref<Node> root) {
+    Ref<Node> effect = AddRect(root, "VipEffect", Middle({0, 480}, {700, 200}))->node;
+    Ref<Image> rays = AddPicture(effect, "Rays", Middle({0, 0}, {640, 640}), "ui/rays");
+    rays->color = GOLD.WithAlpha(0.55f);
+    constexpr float TURN_SECONDS = 12;
+    rays->node->Add<Animator>()->controller =
+        MakeController(MakeClip("turn", TURN_SECONDS, Loop::Yes, [](auto& pose, float time) {
+            pose.Turn("", {0, 0, -360 * time / TURN_SECONDS});
+        }));
+    Ref<Panel> ribbon = AddPanel(effect, "Ribbon", Middle({}, {520, 140}), GOLD, 70);
+    ribbon->topColor = Lighter(GOLD, 0.4f);
+    ribbon->borderWidth = 8;
+    ribbon->borderColor = WHITE;
+    AddPicture(ribbon->node, "Crown", At({0.5f, 1}, {0, 20}, {150, 120}), "ui/crown");
+    AddLabel(ribbon->node, "Title", Cover({30, 10}), "VIP GUEST", {84, WHITE, Darker(GOLD, 0.6f)});
+    return effect;
+}
+
+Ref<Node> CustomerWindowTemplate() {
+    Ref<Node> root = AddRect(nullptr, "UI_CustomerWindow")->node;
+    Ref<CustomerWindow> window = root->Add<CustomerWindow>();
+    window->levelTxt = AddLabel(root, "Day", Top({0, -105}, {620, 130}), "DAY 2", TITLE);
+    AddNextUnlock(*window, root);
+    window->unlockConfig = Assets::Load<UnlockConfig>(UnlockConfig::KEY);
+
+    window->vipEffect = AddVipEffect(root);
+    window->bubbleImage = AddPicture(root, "Bubble", Middle(BUBBLE_PLACE, {440, 380}), "");
+
+    window->normalAcceptButton = AddButton(root, "Accept", Bottom({0, 300}, {600, 190}), "ACCEPT");
+    window->normalAcceptButton->onClick.Bind(window, &CustomerWindow::OnAccept);
+
+    window->vipAcceptButton = AddBlankButton(root, "VipAccept", Bottom({0, 330}, {640, 190}), GOLD);
+    AddPicture(window->vipAcceptButton->face, "Ad", At({0, 0.5f}, {100, 0}, {110, 110}), "ui/play");
+    // Beside the badge.
+    AddLabel(window->vipAcceptButton->face, "Caption", {{0, 0}, {1, 1}, {60, 0}, {-220, -28}}, "ACCEPT",
+             {72, WHITE, Darker(GOLD, 0.6f)});
+    window->vipAcceptButton->onClick.Bind(window, &CustomerWindow::OnVipClick);
+    window->skipVipButton = AddButton(root, "SkipVip", Bottom({0, 130}, {420, 130}), "NO, THANKS", GRAPE);
+    window->skipVipButton->onClick.Bind(window, &CustomerWindow::OnSkipVipClick);
+
+    AddCoinCounter(root);
+    AddSettings(root);
+    return root;
+}
+
+const Registration content([] { Assets::AddTemplate("UI_CustomerWindow", CustomerWindowTemplate); });
+
+}  // namespace
+}  // namespace bauble

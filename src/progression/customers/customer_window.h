@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "progression/menus/progress_bar.h"
+#include "progression/unlocks/unlock_config.h"
+#include "shell/windows/ui_window.h"
+
+namespace bauble {
+
+// The counter before every day but the first: the day, what the customer asks for, her accept button (on a
+// VIP day an accept that costs an ad, and a skip) and the progress towards the next unlock.
+class CustomerWindow : public UIWindow {
+public:
+    static constexpr float BUBBLE_SCALE = 0.8f;
+    static constexpr float BUBBLE_SECONDS = 0.3f;
+    // Until the next customer stands at the counter after a skip.
+    static constexpr float SKIP_SECONDS = 1.8f;
+
+    Ref<Text> levelTxt;
+    Ref<Image> bubbleImage;
+    Ref<Node> vipEffect;
+    Ref<Button> vipAcceptButton;
+    Ref<Button> normalAcceptButton;
+    Ref<Button> skipVipButton;
+    Ref<ProgressBar> unlockProgressBar;
+    Ref<Image> oneUnlockImage;
+    Ref<Node> oneUnlockIconContainer;
+    Ref<Node> twoUnlockIconContainer;
+    std::vector<Ref<Image>> twoUnlockImages;
+    Asset<UnlockConfig> unlockConfig;
+
+    COPIED_FIELDS(UIWindow, levelTxt, bubbleImage, vipEffect, vipAcceptButton, normalAcceptButton,
+                  skipVipButton, unlockProgressBar, oneUnlockImage, oneUnlockIconContainer,
+                  twoUnlockIconContainer, twoUnlockImages, unlockConfig)
+
+    // Set by the game flow; run when the player accepts.
+    std::function<void()> acceptButtonEvent;
+
+    // The VIP of the current VIP day was sent away. Cleared only by a VIP accept, so it can outlast the day.
+    static inline bool IsSkipVip = false;
+
+    void OnAccept();
+    void OnVipClick();
+    void OnSkipVipClick();
+
+    // What the customer of that day, counted from 1, asks for; empty when there is no such picture.
+    static Asset<Sprite> GetSprite(int levelId);
+    Asset<Sprite> getUnlockSprite(const UnlockDescrBase* descr) const;
+    void AdsStateChanged(bool isReady);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void showAcceptButtons();
+    void showNextUnlock(int level);
+
+    // The VIP of this window's day has been skipped: she is not offered again when the window comes back.
+    bool vipSkippedHere = false;
+};
+
+}  // namespace bauble
