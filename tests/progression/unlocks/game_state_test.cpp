@@ -1,3 +1,5 @@
+#include <set>
+
 #include "platform/base/json.h"
 #include "platform/storage/files.h"
 #include "progression/unlocks/unlock_config.h"
@@ -80,6 +82,15 @@ TEST_F(GameStateTest, WhatUnlocksNextAlwaysHasAnIcon) {
     }
     EXPECT_EQ(State().GetNextUnlockDescr(12).size(), 4u);
     EXPECT_TRUE(State().GetNextUnlockDescr(22).empty());
+
+    // No two pictured items look alike.
+    std::set<const Sprite*> icons;
+    for (const UnlockItem& row : Assets::Load<UnlockConfig>(UnlockConfig::KEY)->UnlockItems) {
+        if (row.ItemType == GameItemType::None) continue;
+        ASSERT_TRUE(row.Icon) << ToString(row.ItemType) << " " << row.ItemId;
+        EXPECT_TRUE(icons.insert(row.Icon.Get()).second) << ToString(row.ItemType) << " " << row.ItemId;
+    }
+    EXPECT_EQ(icons.size(), 57u);
 }
 
 TEST_F(GameStateTest, AFileWrittenByHandLoadsAndEveryWriteKeepsTheMembersInTheirOrder) {
