@@ -82,7 +82,11 @@ TEST_F(HudTest, HintsLetTouchesThroughAndAFailWindowAnswersItsButton) {
     hud->ShowTips("TAP TO CUT\nAT RIGHT TIME");
     hud->ShowSlideGesture(true, "SWIPE TO SPRAY");
     RunSeconds(0.2f);
-    TakePicture("hud");
+    for (auto [width, height] : {std::pair{540, 1260}, {540, 960}, {720, 960}}) {
+        StartPictures(width, height);
+        TakePicture(fmt::format("hud_{}x{}", width, height));
+    }
+    StartPictures();
     for (Ref<Node> hint : {hud->tips()->node, hud->slideGesture}) {
         EXPECT_FALSE(UIUtils::IsPointerOverUIObject(UiRect::Of(hint)->LocalToScreen({})));
     }
