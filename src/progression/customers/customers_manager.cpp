@@ -113,9 +113,10 @@ std::string CustomersManager::GetShowAnimName() const {
 
 std::string CustomersManager::GetUniqueCustomerName() {
     buildNameLists();
-    // Whoever joins now is served as many days on as the line has places.
-    const int64_t servedOn = int64_t{CurrentLevel()} + std::ssize(m_pointQueue);
-    if (DaysUntilVip(servedOn) == 0) return DrawName(VipCustomers);
+    // Who joins after level L serves level L + 4 in a line of four; (L + 2) % 5 == 0 then puts her on a VIP
+    // level.
+    const int64_t drawnAfter = int64_t{CurrentLevel()} + 2;
+    if (drawnAfter > 1 && drawnAfter % VIP_INTERVAL == 0) return DrawName(VipCustomers);
     const std::vector<std::string> absent = AbsentCustomers();
     return DrawName(absent.empty() ? Customers : absent);
 }

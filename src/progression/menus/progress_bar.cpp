@@ -1,5 +1,7 @@
 #include "progression/menus/progress_bar.h"
 
+#include <cmath>
+
 namespace bauble {
 namespace {
 
@@ -8,7 +10,8 @@ constexpr float GROW_SECONDS = 0.5f;
 }  // namespace
 
 void ProgressBar::updateProgress(float progress, bool withAnimation) {
-    const float share = maxValue > 0 ? progress / maxValue : 1;
+    // A share that cannot be reckoned, as when there is nothing left to unlock, shows a full bar.
+    const float share = maxValue > 0 && !std::isnan(progress) ? progress / maxValue : 1;
     const Vec2 from = progressImageRectTransform->SizeDelta();
     const Vec2 to(Lerp(_minWidthValue, _maxWidthValue, share), from.y);
 

@@ -172,15 +172,27 @@ TEST_F(CustomersTest, AnUnknownNameLeavesTheLineShorterButTheCounterServed) {
     EXPECT_EQ(shop->CurrentCustomer()->node->name, next);
 }
 
-TEST_F(CustomersTest, TheWholeLineIsInViewOnEveryScreen) {
+TEST_F(CustomersTest, EveryFaceOfTheLineIsInViewOnEveryScreen) {
     StartPictures();
     OpenShop(5);
-    for (auto [width, name] : {std::pair{412, "shop_9x21"}, {540, "shop_9x16"}, {720, "shop_3x4"}}) {
-        StartPictures(width, 960);
+    const auto head = [](Ref<Customer> customer) { return customer->node->Position() + 1.4f * UP; };
+    for (auto [width, height, name] :
+         {std::tuple{540, 1260, "shop_9x21"}, {540, 960, "shop_9x16"}, {720, 960, "shop_3x4"}}) {
+        StartPictures(width, height);
         TakePicture(name);
-        for (Ref<Customer> customer : shop->m_customerQueue) {
-            const Vec3 seen = shop->Camera()->WorldToViewportPoint(customer->node->Position() + 1.4f * UP);
-            EXPECT_NEAR(seen.x, 0.5f, 0.48f) << name;
+        const Ref<Camera> camera = shop->Camera();
+        const Vec2 screen(width, height);
+        const auto onScreen = [&](Vec3 point) { return Vec2(camera->WorldToViewportPoint(point)) * screen; };
+        for (size_t i = 0; i < shop->m_customerQueue.size(); ++i) {
+            const Vec2 face = onScreen(head(shop->m_customerQueue[i]));
+            EXPECT_NEAR(face.x / screen.x, 0.5f, 0.45f) << name << " " << i;
+            // Nobody nearer the counter has her head over this face.
+            for (size_t nearer = i + 1; nearer < shop->m_customerQueue.size(); ++nearer) {
+                const Vec3 other = head(shop->m_customerQueue[nearer]);
+                const float radius = glm::distance(onScreen(other), onScreen(other + 0.3f * UP));
+                EXPECT_GT(glm::distance(face, onScreen(other)), radius)
+                    << name << " " << i << " behind " << nearer;
+            }
         }
     }
 }

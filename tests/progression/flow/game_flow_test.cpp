@@ -47,6 +47,8 @@ protected:
             Assets::AddScene(scene, [scene] { Node::Create(scene)->Add<TestLevel>(); });
         }
         SoundFacade();
+        // As if the third day's request for a rating had been made, whose card would cover the level.
+        Prefs::SetInt(MainWindow::RATE_US, 1);
         RunFrames();
     }
 

@@ -34,9 +34,9 @@ TEST_F(HudTest, ASwitchSavedAsOffComesOnWithItsFirstTap) {
     RunSeconds(0.5f);
     const Ref<SetWindow> settings = Scenes::Find<SetWindow>();
     EXPECT_TRUE(settings->haptics->node->Find("Off")->IsActive());
-    for (int width : {412, 540, 720}) {
-        StartPictures(width, 960);
-        TakePicture(fmt::format("settings_{}", width));
+    for (auto [width, height] : {std::pair{540, 1260}, {540, 960}, {720, 960}}) {
+        StartPictures(width, height);
+        TakePicture(fmt::format("settings_{}x{}", width, height));
     }
 
     Tap(settings->haptics->node);
@@ -82,7 +82,11 @@ TEST_F(HudTest, HintsLetTouchesThroughAndAFailWindowAnswersItsButton) {
     hud->ShowTips("TAP TO CUT\nAT RIGHT TIME");
     hud->ShowSlideGesture(true, "SWIPE TO SPRAY");
     RunSeconds(0.2f);
-    TakePicture("hud");
+    for (auto [width, height] : {std::pair{540, 1260}, {540, 960}, {720, 960}}) {
+        StartPictures(width, height);
+        TakePicture(fmt::format("hud_{}x{}", width, height));
+    }
+    StartPictures();
     for (Ref<Node> hint : {hud->tips()->node, hud->slideGesture}) {
         EXPECT_FALSE(UIUtils::IsPointerOverUIObject(UiRect::Of(hint)->LocalToScreen({})));
     }

@@ -109,7 +109,7 @@ TEST_F(MenusTest, TheBarStaysBetweenEmptyAndFullAndGrowsInHalfASecond) {
     bar->_minWidthValue = 100;
     bar->_maxWidthValue = 500;
     const auto width = [&] { return bar->progressImageRectTransform->Size().x; };
-    for (const auto& [progress, expected] : {std::pair{2.f, 500.f}, {0.25f, 200}, {NAN, 100}, {-1, 100}}) {
+    for (const auto& [progress, expected] : {std::pair{2.f, 500.f}, {0.25f, 200}, {NAN, 500}, {-1, 100}}) {
         bar->SetProgress(progress, false);
         EXPECT_FLOAT_EQ(width(), expected) << progress;
     }

@@ -100,11 +100,11 @@ TEST_F(UnlockPanelTest, AFeatureShowsItsAnimationOrElseItsIconOrElseNothing) {
 }
 
 TEST_F(UnlockPanelTest, ThePanelsFitEveryScreen) {
-    for (const int height : {1260, 960, 720}) {
-        StartPictures(540, height);
+    for (const auto& [width, height] : {std::pair{540, 1260}, {540, 960}, {720, 960}}) {
+        StartPictures(width, height);
         const auto check = [&](Ref<UnlockPanelWindow> panel, const std::string& name) {
             RunSeconds(1.5f);
-            TakePicture("unlock_" + name + "_" + std::to_string(height));
+            TakePicture(fmt::format("unlock_{}_{}x{}", name, width, height));
             EXPECT_LT(panel->congratulationText->GetRect()->ScreenRect().max.y, height);
             EXPECT_GT(UiRect::Of(panel->doneButton->node)->ScreenRect().min.y, 0);
         };
@@ -117,7 +117,8 @@ TEST_F(UnlockPanelTest, ThePanelsFitEveryScreen) {
         check(panel, "feature");
 
         panel = Open();
-        panel->SetUnlockItems(Items(GameItemType::Spray, height == 960 ? 2 : 3));
+        panel->SetUnlockItems(
+            Items(width == 720 ? GameItemType::Jewel : GameItemType::Spray, height == 960 ? 2 : 3));
         check(panel, "items");
     }
 }

@@ -17,10 +17,11 @@ using namespace kit;
 // Behind the workbench's cameras, and beyond the reach of its own from there.
 const Vec3 SHOP_POSITION{-60, 0, 0};
 const kit::Pose COUNTER_VIEW{{0, 2, 3.09f}, {16, 180, 0}};
-// From the door to the counter.
-const kit::Pose LINE[] = {{{1.05f, 0, -3}, {0, -16, 0}},
-                          {{0.88f, 0, -2}, {0, -18, 0}},
-                          {{0.5f, 0, -1}, {0, -14, 0}},
+// From the door to the counter. The line zigzags so that every face shows over the shoulders in front of it,
+// even on the narrowest screen: the back of the line stands above the counter's customer.
+const kit::Pose LINE[] = {{{0.15f, 0, -3.45f}, {0, -3, 0}},
+                          {{-0.66f, 0, -1.95f}, {0, 9, 0}},
+                          {{0.5f, 0, -0.85f}, {0, -10, 0}},
                           {{0, 0, 0.25f}, {}}};
 // A customer is removed after a quarter of the way, by when she must be out of the widest picture.
 const kit::Pose WAY_OUT{{-5.6f, 0, 0.25f}, {0, -90, 0}};

@@ -119,18 +119,18 @@ Shape Sign() {
            Extrude(facet, 0.16f, 0.005f).Tinted(DAYLIGHT);
 }
 
-// From the door to the counter.
+// From the door to the counter, wide enough for a line that zigzags.
 Shape Carpet() {
-    const Vec2 size(1.15f, 4.3f);
+    const Vec2 size(2.1f, 4.3f);
     const Shape carpet =
         Extrude(RoundedRect(size, 0.3f), 0.016f, 0.006f).Tinted(GRAPE) +
         Extrude(RoundedRect(size - 0.12f, 0.25f), 0.02f, 0.002f, {RoundedRect(size - 0.19f, 0.22f)})
             .Tinted(GOLD);
-    return carpet.Turned({90, -18, 0}).Moved({0.52f, 0, -1.5f});
+    return carpet.Turned({90, 0, 0}).Moved({-0.08f, 0, -1.55f});
 }
 
 Shape RopeBarrier() {
-    const Vec3 step(0.28f, 0, -1);
+    const Vec3 step(0, 0, -1);
     const Shape post = Cone(0.13f, 0.04f, 0.06f, 0.01f, 16).Moved({0, 0.03f, 0}) +
                        Cylinder(0.022f, 0.62f, 0, 12).Moved({0, 0.33f, 0}) +
                        Sphere(0.05f, 14).Moved({0, 0.67f, 0});
@@ -179,7 +179,7 @@ Ref<Node> Room() {
 
     const Shape plant = PottedPlant().Scaled(8);
     AddPart(root, "Furniture",
-            RopeBarrier().Moved({-0.62f, 0, -0.7f}) + plant.Moved({2.25f, 0, WALL_Z + 0.5f}).Doubled(0),
+            RopeBarrier().Moved({-1.3f, 0, -0.6f}) + plant.Moved({2.25f, 0, WALL_Z + 0.5f}).Doubled(0),
             satin);
 
     const Vec3 top(0, COUNTER_TOP, COUNTER_Z);

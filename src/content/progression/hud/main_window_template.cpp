@@ -9,6 +9,9 @@ namespace {
 
 using namespace kit;
 
+// Of the screen, from its bottom.
+constexpr float TIP_HEIGHT = 0.695f;
+
 // A hand that goes to and fro by `reach`.
 Ref<Image> AddMovingHand(Ref<Node> parent, const Place& place, Vec2 reach) {
     constexpr float SECONDS = 1.5f;
@@ -41,10 +44,13 @@ Ref<Node> MainWindowTemplate() {
     hud->levelText = AddLabel(root, "Day", Top({0, -105}, {620, 130}), "DAY 1", TITLE);
     hud->progressBar = AddProgressPointBar(root, "Steps", Top({0, -215}, {700, 60}));
 
-    Ref<Node> tips = AddPanel(root, "Tips", Top({0, -460}, {820, 180}), INK.WithAlpha(0.72f), 56)->node;
+    // On the plain wall between the workbench's shelf and its rail, which keep their share of the screen's
+    // height on every screen.
+    const Place tipPlace = At({0.5f, TIP_HEIGHT}, {}, {760, 170});
+    Ref<Node> tips = AddPanel(root, "Tips", tipPlace, INK.WithAlpha(0.72f), 56)->node;
     hud->_tips = AddLabel(tips, "Text", Cover({30, 10}), "", TIP);
     tips->SetActive(false);
-    hud->_tips1 = AddLabel(root, "Tips1", Top({0, -460}, {820, 170}), "", TIP);
+    hud->_tips1 = AddLabel(root, "Tips1", tipPlace, "", TIP);
     hud->_tips1->node->SetActive(false);
 
     hud->handImage = AddMovingHand(root, At({0.6f, 0.3f}, {}, {220, 220}), {0, 140});

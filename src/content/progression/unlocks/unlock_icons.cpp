@@ -1,4 +1,8 @@
-// The icons of what the schedule announces. The items of one kind share theirs.
+// The icons of what the schedule announces. Each item has its own, made when the project is built.
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "progression/unlocks/unlock_config.h"
 
 namespace bauble {
@@ -23,14 +27,10 @@ Asset<UnlockConfig> UnlockIcons() {
     add("unlocks/signature").StepType = "Signature";
 
     using enum GameItemType;
-    const std::map<GameItemType, std::string_view> kinds = {
-        {Nut, "unlocks/nut"},         {Spoon, "unlocks/spoon"}, {Bottle, "unlocks/bottle"},
-        {Pedestal, "unlocks/holder"}, {Jewel, "ui/gem"},        {Spray, "unlocks/spray"},
-        {Decoration, "ui/heart"}};
-    const UnlockDescription schedule = UnlockDescription::Default();
-    for (const Asset<UnlockItemDescr>& item : schedule.UnlockItemDescrs) {
-        if (!kinds.contains(item->ItemType)) continue;
-        UnlockItem& row = add(kinds.at(item->ItemType));
+    constexpr GameItemType PICTURED[] = {Nut, Spoon, Bottle, Pedestal, Jewel, Spray, Decoration};
+    for (const Asset<UnlockItemDescr>& item : UnlockDescription::Default().UnlockItemDescrs) {
+        if (std::ranges::find(PICTURED, item->ItemType) == std::end(PICTURED)) continue;
+        UnlockItem& row = add(fmt::format("unlocks/{}_{}", ToString(item->ItemType), item->ItemId));
         row.ItemType = item->ItemType;
         row.ItemId = item->ItemId;
     }
