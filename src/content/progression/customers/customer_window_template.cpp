@@ -11,7 +11,7 @@ namespace {
 using namespace kit;
 
 // Where the wish stands: beside the head of the customer at the counter.
-const Vec2 BUBBLE_PLACE{215, 250};
+const Vec2 BUBBLE_PLACE{250, 470};
 
 Ref<Node> AddNextUnlock(CustomerWindow& window, Ref<Node> root) {
     Ref<Node> strip = AddRect(root, "NextUnlock", Top({0, -275}, {760, 150}))->node;
@@ -32,8 +32,9 @@ Ref<Node> AddNextUnlock(CustomerWindow& window, Ref<Node> root) {
 }
 
 Ref<Node> AddVipEffect(Ref<Node> root) {
-    Ref<Node> effect = AddRect(root, "VipEffect", Middle({0, 480}, {700, 200}))->node;
-    Ref<Image> rays = AddPicture(effect, "Rays", Middle({0, 0}, {640, 640}), "ui/rays");
+    // Just over her accept button, so that it reads as one offer and hides no face.
+    Ref<Node> effect = AddRect(root, "VipEffect", Bottom({0, 610}, {700, 200}))->node;
+    Ref<Image> rays = AddPicture(effect, "Rays", Middle({0, 0}, {520, 520}), "ui/rays");
     rays->color = GOLD.WithAlpha(0.55f);
     constexpr float TURN_SECONDS = 12;
     rays->node->Add<Animator>()->controller =
@@ -57,7 +58,7 @@ Ref<Node> CustomerWindowTemplate() {
     window->unlockConfig = Assets::Load<UnlockConfig>(UnlockConfig::KEY);
 
     window->vipEffect = AddVipEffect(root);
-    window->bubbleImage = AddPicture(root, "Bubble", Middle(BUBBLE_PLACE, {440, 380}), "");
+    window->bubbleImage = AddPicture(root, "Bubble", Middle(BUBBLE_PLACE, {360, 311}), "");
 
     window->normalAcceptButton = AddButton(root, "Accept", Bottom({0, 300}, {600, 190}), "ACCEPT");
     window->normalAcceptButton->onClick.Bind(window, &CustomerWindow::OnAccept);
