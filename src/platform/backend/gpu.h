@@ -41,6 +41,21 @@ void DrawQuad(const Material& material, const Texture* source);
 // Draws of the whole process.
 int64_t DrawCount();
 
+// Exchanges what two textures of one size and format hold on the GPU, as a painter swaps its two buffers.
+void SwapImages(Texture& first, Texture& second);
+// Wipes a texture to one colour on the GPU.
+void Fill(Texture& target, Color color);
+
+struct TexelCount {
+    int64_t differing = 0;
+    int64_t covered = 0;
+};
+// With a compute pass, among the texels where `mask` (same size) has red above a half: how many there are,
+// and how many differ from `reference` by more than `threshold` in some channel. Only the two sums come
+// back from the GPU.
+TexelCount CountDifferingTexels(const Texture& texture, const Texture& mask, Color reference,
+                                float threshold);
+
 // The screen's picture as drawn so far.
 Texture& ResolveScreen();
 // Fills `bytes` in the texture's own format.

@@ -1,0 +1,52 @@
+#include "platform/paint/change_counter.h"
+
+#include "platform/backend/gpu.h"
+#include "platform/base/time.h"
+#include "platform/paint/texture_space.h"
+#include "platform/render/graphics.h"
+
+namespace bauble {
+
+void ChangeCounter::UpdateNow() {
+    const Asset<Texture> painted = texture->Current();
+    const Ref<MeshRenderer> renderer = texture->Renderer();
+    if (!painted || !renderer || !renderer->mesh || !Gpu::IsStarted()) return;
+
+    const Gpu::TexelCount counted =
+        Gpu::CountDifferingTexels(*painted, coverage(*renderer, *painted), color, threshold);
+    count = counted.differing;
+    total = counted.covered;
+
+    const int steps = std::clamp(downsampleSteps, 0, 16);
+    const int width = std::max(painted->Width() >> steps, 1);
+    const int height = std::max(painted->Height() >> steps, 1);
+    if (!readBack || readBack->Width() != width || readBack->Height() != height)
+        readBack = MakeAsset<Texture>(width, height);
+    Graphics::Blit(*painted, *readBack);
+    onUpdated.Raise();
+}
+
+void ChangeCounter::LateUpdate() {
+    if ((untilNext -= Time::Delta()) > 0) return;
+    untilNext = interval;
+    UpdateNow();
+}
+
+const Texture& ChangeCounter::coverage(const MeshRenderer& renderer, const Texture& painted) {
+    const Mesh& mesh = *renderer.mesh;
+    const bool isStale =
+        !mask || mask->Size() != painted.Size() || maskedMesh != &mesh || maskedVersion != mesh.Version();
+    if (isStale) {
+        if (!mask || mask->Size() != painted.Size())
+            mask = MakeAsset<Texture>(painted.Width(), painted.Height(), TextureFormat::R8);
+        Gpu::Fill(*mask, CLEAR);
+        Material marker("paint_mask");
+        DrawInTextureSpace(renderer, texture->slot,
+                           texture->coordinates == PaintableTexture::Coordinates::Second, *mask, marker);
+        maskedMesh = &mesh;
+        maskedVersion = mesh.Version();
+    }
+    return *mask;
+}
+
+}  // namespace bauble

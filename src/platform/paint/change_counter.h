@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/base/event.h"
+#include "platform/paint/paintable_texture.h"
+
+namespace bauble {
+
+// Counts, on the GPU, the texels of a painted texture that differ from `color`, among those that its mesh
+// covers, so texels that no triangle shows are left out. It counts after the updates of its first frame and
+// then each time `interval` has passed, while it is enabled and the texture is live, and then raises
+// `onUpdated`. With a texture that starts as `color`, the ratio is the share of the surface painted; with one
+// that starts otherwise, it falls as a brush paints `color` back.
+class ChangeCounter : public Component {
+public:
+    Ref<PaintableTexture> texture;
+    // Transparent black, as most paint starts.
+    Color color = CLEAR;
+    // A texel differs when one of its channels lies further than this from `color`'s.
+    float threshold = 1.0f / 32;
+    // The read-back texture is halved this many times in each direction.
+    int downsampleSteps = 0;
+    // Seconds between counts; 0 counts in every frame.
+    float interval = 0.1f;
+    Event<> onUpdated;
+
+    // As of the last count.
+    int64_t Count() const { return count; }
+    int64_t Total() const { return total; }
+    // From 0 to 1; 0 before the first count.
+    float Ratio() const { return total > 0 ? static_cast<float>(count) / static_cast<float>(total) : 0; }
+    // A copy of the texture as of the last count, kept on the GPU until its pixels are read; empty before it.
+    Asset<Texture> ReadBack() const { return readBack; }
+
+    // Counts now, even when disabled.
+    void UpdateNow();
+
+    COPIED_FIELDS(Component, texture, color, threshold, downsampleSteps, interval, onUpdated, count, total)
+
+private:
+    void LateUpdate() override;
+    // The texels that the mesh covers, drawn again when the mesh or the texture's size changes.
+    const Texture& coverage(const MeshRenderer& renderer, const Texture& painted);
+
+    int64_t count = 0;
+    int64_t total = 0;
+    // The first count comes in the first frame.
+    float untilNext = 0;
+    Asset<Texture> readBack;
+    Asset<Texture> mask;
+    const Mesh* maskedMesh = nullptr;
+    uint64_t maskedVersion = 0;
+};
+
+}  // namespace bauble
