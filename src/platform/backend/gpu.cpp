@@ -180,13 +180,16 @@ void DrawQuad(const Material& material, const Texture* source) {
 
 int64_t DrawCount() { return drawCount; }
 
-void SwapImages(Texture& first, Texture& second) {
-    // Both must exist on the GPU with what they hold now before their names change hands.
-    gl::TextureImage::Of(first);
-    gl::TextureImage::Of(second);
-    std::swap(first.OnGpu().object, second.OnGpu().object);
-    first.MarkDrawnInto();
-    second.MarkDrawnInto();
+void Finish() { glFinish(); }
+
+void CopyRect(const Texture& source, Texture& target, const Rect& rect) {
+    gl::TextureImage::BindForReading(source);
+    gl::TextureImage::BindForDrawing(target);
+    glDisable(GL_SCISSOR_TEST);
+    const glm::ivec2 low(rect.min);
+    const glm::ivec2 high(rect.max);
+    glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 void Fill(Texture& target, Color color) {

@@ -40,9 +40,11 @@ void Draw(const DrawItem& item);
 void DrawQuad(const Material& material, const Texture* source);
 // Draws of the whole process.
 int64_t DrawCount();
+// Waits until the GPU has done all that it was asked, for measuring.
+void Finish();
 
-// Exchanges what two textures of one size and format hold on the GPU, as a painter swaps its two buffers.
-void SwapImages(Texture& first, Texture& second);
+// Copies a rectangle of texels, in pixels from the bottom left, between two textures of one size and format.
+void CopyRect(const Texture& source, Texture& target, const Rect& rect);
 // Wipes a texture to one colour on the GPU.
 void Fill(Texture& target, Color color);
 

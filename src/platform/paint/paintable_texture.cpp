@@ -38,22 +38,23 @@ void SetBrush(Material& material, const PaintBrush& brush) {
     material.SetFloat("_BlendMode", static_cast<float>(brush.blend));
 }
 
-bool Overlap(const Bounds& a, const Bounds& b) {
-    return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
-}
-
 }  // namespace
 
 void PaintableTexture::Paint(const PaintBrush& brush) {
     const Ref<MeshRenderer> renderer = Renderer();
-    if (!current || !Gpu::IsStarted() || !renderer || !renderer->mesh) return;
-    if (!Overlap(brush.Reach(), renderer->WorldBounds())) return;
+    if (!current || !Gpu::IsStarted() || !renderer) return;
+    const bool secondSet = coordinates == Coordinates::Second;
+    // Only the texels of the triangles within reach are shaded, which keeps a small brush cheap on a
+    // large texture.
+    const std::optional<Rect> texels =
+        TexelsWithin(*renderer, slot, secondSet, current->Size(), brush.Reach());
+    if (!texels) return;
 
     Material material("paint");
     SetBrush(material, brush);
     material.SetTexture("_PaintSource", current);
-    DrawInTextureSpace(*renderer, slot, coordinates == Coordinates::Second, *scratch, material);
-    Gpu::SwapImages(*current, *scratch);
+    DrawInTextureSpace(*renderer, slot, secondSet, *scratch, material, texels);
+    Gpu::CopyRect(*scratch, *current, *texels);
 }
 
 void PaintableTexture::Clear(Color color) {

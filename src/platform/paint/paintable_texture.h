@@ -35,7 +35,8 @@ public:
     bool IsLive() const { return current != nullptr; }
     Ref<MeshRenderer> Renderer() const { return node->Get<MeshRenderer>(); }
 
-    // One stroke, at once, on the GPU: a pass over the triangles of the slot laid out flat. Nothing happens
+    // One stroke, at once, on the GPU: a pass over the triangles of the slot laid out flat, within the texels
+    // of those that the brush may reach. Nothing happens
     // while the texture is not live, before drawing has started, or when the brush cannot reach the mesh.
     void Paint(const PaintBrush& brush);
     // Wipes the paint to one colour.
@@ -56,7 +57,7 @@ private:
     void stop();
 
     Asset<Texture> current;
-    // The other half of each stroke: a pass reads `current`, writes this, and the two change places.
+    // Where a stroke is shaded before it is copied into `current`.
     Asset<Texture> scratch;
     // Where `current` went, and what was there before.
     Asset<Material> shownIn;
