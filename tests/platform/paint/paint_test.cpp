@@ -60,6 +60,20 @@ protected:
         }
     }
 
+    // Looks along its z at a strip `aspectRatio` times longer than it is wide.
+    static Ref<Projector> AddProjector(std::string shader, Color color, float halfWidth, float aspectRatio,
+                                       float reach) {
+        Ref<Projector> projector = Node::Create("Projector")->Add<Projector>();
+        projector->orthographic = true;
+        projector->orthographicSize = halfWidth;
+        projector->aspectRatio = aspectRatio;
+        projector->farClipPlane = reach;
+        projector->material = MakeAsset<Material>(std::move(shader));
+        projector->material->MakeTransparent();
+        projector->material->SetMainColor(color);
+        return projector;
+    }
+
     Color SeenAt(Vec3 world) {
         const Vec3 point = camera->WorldToScreenPoint(world);
         return TakePicture()->GetPixel(int(point.x), int(point.y));
@@ -140,6 +154,17 @@ TEST_F(Painting, BlendsOverReplacesOrAddsAndFadesWithHardness) {
     texture->Paint(brush);
     EXPECT_THAT(texture->Current()->GetPixelBilinear({0.5f + 0.2f, 0.5f}),
                 LooksLike(Color(0.5f, 0.5f, 0.5f)));
+}
+
+TEST_F(Painting, TheSecondUvSetCanLayOutThePaint) {
+    Ref<PaintableTexture> texture = AddCard();
+    MeshData& data = texture->Renderer()->OwnMesh()->Edit();
+    data.uv2 = data.uv;
+    for (Vec2& uv : data.uv2) uv = {1 - uv.y, uv.x};
+    texture->coordinates = PaintableTexture::Coordinates::Second;
+    texture->Paint(PaintBrush::Sphere({-0.3f, 0.3f, 0}, 0.1f));
+    EXPECT_THAT(texture->Current()->GetPixelBilinear({0.2f, 0.2f}), LooksLike(WHITE));
+    EXPECT_EQ(texture->Current()->GetPixelBilinear({0.2f, 0.8f}), CLEAR);
 }
 
 TEST_F(Painting, DecalsPaintWhileShownAndSpheresThroughTheRayBetweenTwoPoints) {
@@ -260,15 +285,8 @@ TEST_F(Painting, AProjectorCastsOnlyOntoLayersItDoesNotIgnore) {
     card(BLUE, {-0.5f, 0, 0}, Layer::Default);
     card(BLUE, {0.5f, 0, 0}, Layer::Cuttable);
 
-    Ref<Projector> projector = Node::Create("Projector")->Add<Projector>();
+    Ref<Projector> projector = AddProjector("projector", GREEN, 0.1f, 10, 2);
     projector->node->SetPosition({0, 0, -1});
-    projector->orthographic = true;
-    projector->orthographicSize = 0.1f;
-    projector->aspectRatio = 10;
-    projector->farClipPlane = 2;
-    projector->material = MakeAsset<Material>("projector");
-    projector->material->MakeTransparent();
-    projector->material->SetMainColor(GREEN);
     for (float x : {-0.5f, 0.5f}) EXPECT_THAT(SeenAt({x, 0, 0}), LooksLike(GREEN));
     EXPECT_THAT(SeenAt({0.5f, 0.2f, 0}), LooksLike(BLUE)) << "beyond its view";
 
@@ -318,16 +336,9 @@ TEST_F(Painting, APaintedRingWithAMarchingLine) {
     decal->node->SetActive(false);
 
     // A dashed line across the tube in front, as the cut's mark.
-    Ref<Projector> marks = Node::Create("Marks")->Add<Projector>();
+    Ref<Projector> marks = AddProjector("marching_ants", Color::Hex(0xFF4F8B), 0.001f, 15, 0.1f);
     marks->node->SetPosition({0, 0.05f, -0.037f});
     marks->node->LookAt({0, 0, -0.037f}, RIGHT);
-    marks->orthographic = true;
-    marks->orthographicSize = 0.001f;
-    marks->aspectRatio = 15;
-    marks->farClipPlane = 0.1f;
-    marks->material = MakeAsset<Material>("marching_ants");
-    marks->material->MakeTransparent();
-    marks->material->SetMainColor(Color::Hex(0xFF4F8B));
     marks->material->SetVector("_line_ST", {6, 1, 0.25f, 0});
 
     TakePicture("paint_ring");
