@@ -26,6 +26,12 @@ void ChangeCounter::UpdateNow() {
     onUpdated.Raise();
 }
 
+void ChangeCounter::Start() {
+    UpdateNow();
+    // A texture that was not live yet is counted in the first frame in which it is.
+    if (readBack) untilNext = interval;
+}
+
 void ChangeCounter::LateUpdate() {
     if ((untilNext -= Time::Delta()) > 0) return;
     untilNext = interval;

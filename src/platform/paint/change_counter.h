@@ -6,8 +6,8 @@
 namespace bauble {
 
 // Counts, on the GPU, the texels of a painted texture that differ from `color`, among those that its mesh
-// covers, so texels that no triangle shows are left out. It counts after the updates of its first frame and
-// then each time `interval` has passed, while it is enabled and the texture is live, and then raises
+// covers, so texels that no triangle shows are left out. It counts when it starts, and after the updates of
+// each frame in which `interval` has passed, while it is enabled and the texture is live; each count raises
 // `onUpdated`. With a texture that starts as `color`, the ratio is the share of the surface painted; with one
 // that starts otherwise, it falls as a brush paints `color` back.
 class ChangeCounter : public Component {
@@ -26,7 +26,7 @@ public:
     // As of the last count.
     int64_t Count() const { return count; }
     int64_t Total() const { return total; }
-    // From 0 to 1; 0 before the first count.
+    // From 0 to 1; 0 before the first count, and for a mesh that covers no texel.
     float Ratio() const { return total > 0 ? static_cast<float>(count) / static_cast<float>(total) : 0; }
     // A copy of the texture as of the last count, kept on the GPU until its pixels are read; empty before it.
     Asset<Texture> ReadBack() const { return readBack; }
@@ -36,6 +36,9 @@ public:
 
     COPIED_FIELDS(Component, texture, color, threshold, downsampleSteps, interval, onUpdated, count, total)
 
+protected:
+    void Start() override;
+
 private:
     void LateUpdate() override;
     // The texels that the mesh covers, drawn again when the mesh or the texture's size changes.
@@ -43,7 +46,6 @@ private:
 
     int64_t count = 0;
     int64_t total = 0;
-    // The first count comes in the first frame.
     float untilNext = 0;
     Asset<Texture> readBack;
     Asset<Texture> mask;

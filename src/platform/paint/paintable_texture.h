@@ -35,9 +35,9 @@ public:
     bool IsLive() const { return current != nullptr; }
     Ref<MeshRenderer> Renderer() const { return node->Get<MeshRenderer>(); }
 
-    // One stroke, at once, on the GPU: a pass over the triangles of the slot laid out flat, within the texels
-    // of those that the brush may reach. Nothing happens
-    // while the texture is not live, before drawing has started, or when the brush cannot reach the mesh.
+    // One stroke, at once, on the GPU: a pass over the triangles of the slot laid out flat, shading only the
+    // texels of those that the brush may reach. Nothing happens while the texture is not live, before drawing
+    // has started, or when the brush cannot reach the mesh.
     void Paint(const PaintBrush& brush);
     // Wipes the paint to one colour.
     void Clear(Color color);

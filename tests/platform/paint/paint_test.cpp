@@ -247,7 +247,7 @@ TEST_F(Painting, TheCounterCountsTheSurfaceThatDiffers) {
     int updates = 0;
     counter->onUpdated.Add(counter, [&] { ++updates; });
     RunFrames();
-    ASSERT_EQ(updates, 1);
+    ASSERT_EQ(updates, 1) << "when it starts";
     const int64_t covered = counter->Total();
     EXPECT_NEAR(covered, SIDE * SIDE / 2, SIDE);
     EXPECT_FLOAT_EQ(counter->Ratio(), 1) << "white differs from clear everywhere";
