@@ -295,6 +295,15 @@ TEST_F(Painting, AProjectorCastsOnlyOntoLayersItDoesNotIgnore) {
     EXPECT_THAT(SeenAt({0.5f, 0, 0}), LooksLike(GREEN));
     projector->ignoreLayers = {Layer::Default, Layer::Cuttable, Layer::NewCuttable};
     EXPECT_THAT(SeenAt({0.5f, 0, 0}), LooksLike(BLUE));
+
+    projector->ignoreLayers = {};
+    projector->orthographic = false;
+    projector->fieldOfView = 20;
+    projector->aspectRatio = 1;
+    projector->node->LookAt({-0.5f, 0, 0});
+    EXPECT_THAT(SeenAt({-0.5f, 0, 0}), LooksLike(GREEN));
+    EXPECT_THAT(SeenAt({-0.5f, 0.3f, 0}), LooksLike(BLUE)) << "beyond a perspective view";
+    EXPECT_THAT(SeenAt({0.5f, 0, 0}), LooksLike(BLUE));
 }
 
 TEST_F(Painting, APaintedRingWithAMarchingLine) {
