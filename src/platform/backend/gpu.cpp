@@ -174,23 +174,13 @@ void Draw(const DrawItem& item) {
     drawWithout(item.material->cull == Cull::Front ? GL_FRONT : GL_BACK);
 }
 
-void DrawQuad(const Material& material, const Texture* source) {
-    Draw({.mesh = &device->quad, .material = &material, .texture = source});
+void DrawQuad(const Material& material, const Texture* source, std::optional<Rect> scissor) {
+    Draw({.mesh = &device->quad, .material = &material, .texture = source, .scissor = scissor});
 }
 
 int64_t DrawCount() { return drawCount; }
 
 void Finish() { glFinish(); }
-
-void CopyRect(const Texture& source, Texture& target, const Rect& rect) {
-    gl::TextureImage::BindForReading(source);
-    gl::TextureImage::BindForDrawing(target);
-    glDisable(GL_SCISSOR_TEST);
-    const glm::ivec2 low(rect.min);
-    const glm::ivec2 high(rect.max);
-    glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-}
 
 void Fill(Texture& target, Color color) {
     gl::TextureImage::BindForDrawing(target);

@@ -36,15 +36,13 @@ void BeginTexturePass(Texture& target, const PassValues& values);
 
 // A shader that fails to build is one fault, and draws nothing from then on.
 void Draw(const DrawItem& item);
-// Covers the pass's target; its view must be the identity.
-void DrawQuad(const Material& material, const Texture* source);
+// Covers the pass's target, or the part of it within `scissor`; its view must be the identity.
+void DrawQuad(const Material& material, const Texture* source, std::optional<Rect> scissor = std::nullopt);
 // Draws of the whole process.
 int64_t DrawCount();
 // Waits until the GPU has done all that it was asked, for measuring.
 void Finish();
 
-// Copies a rectangle of texels, in pixels from the bottom left, between two textures of one size and format.
-void CopyRect(const Texture& source, Texture& target, const Rect& rect);
 // Wipes a texture to one colour on the GPU.
 void Fill(Texture& target, Color color);
 

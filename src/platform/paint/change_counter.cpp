@@ -2,7 +2,6 @@
 
 #include "platform/backend/gpu.h"
 #include "platform/base/time.h"
-#include "platform/paint/texture_space.h"
 #include "platform/render/graphics.h"
 
 namespace bauble {
@@ -13,7 +12,7 @@ void ChangeCounter::UpdateNow() {
     if (!painted || !renderer || !renderer->mesh || !Gpu::IsStarted()) return;
 
     const Gpu::TexelCount counted =
-        Gpu::CountDifferingTexels(*painted, coverage(*renderer, *painted), color, threshold);
+        Gpu::CountDifferingTexels(*painted, *texture->Coverage(), color, threshold);
     count = counted.differing;
     total = counted.covered;
 
@@ -36,23 +35,6 @@ void ChangeCounter::LateUpdate() {
     if ((untilNext -= Time::Delta()) > 0) return;
     untilNext = interval;
     UpdateNow();
-}
-
-const Texture& ChangeCounter::coverage(const MeshRenderer& renderer, const Texture& painted) {
-    const Mesh& mesh = *renderer.mesh;
-    const bool isStale =
-        !mask || mask->Size() != painted.Size() || maskedMesh != &mesh || maskedVersion != mesh.Version();
-    if (isStale) {
-        if (!mask || mask->Size() != painted.Size())
-            mask = MakeAsset<Texture>(painted.Width(), painted.Height(), TextureFormat::R8);
-        Gpu::Fill(*mask, CLEAR);
-        Material marker("paint_mask");
-        DrawInTextureSpace(renderer, texture->slot,
-                           texture->coordinates == PaintableTexture::Coordinates::Second, *mask, marker);
-        maskedMesh = &mesh;
-        maskedVersion = mesh.Version();
-    }
-    return *mask;
 }
 
 }  // namespace bauble

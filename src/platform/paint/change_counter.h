@@ -41,16 +41,11 @@ protected:
 
 private:
     void LateUpdate() override;
-    // The texels that the mesh covers, drawn again when the mesh or the texture's size changes.
-    const Texture& coverage(const MeshRenderer& renderer, const Texture& painted);
 
     int64_t count = 0;
     int64_t total = 0;
     float untilNext = 0;
     Asset<Texture> readBack;
-    Asset<Texture> mask;
-    const Mesh* maskedMesh = nullptr;
-    uint64_t maskedVersion = 0;
 };
 
 }  // namespace bauble

@@ -7,6 +7,9 @@
 namespace bauble {
 namespace {
 
+// How far paint_spread.frag reads around a texel.
+constexpr int SPREAD_READS = 1;
+
 Asset<Texture> NewTexture(int width, int height, Color color) {
     auto texture = MakeAsset<Texture>(width, height);
     if (Gpu::IsStarted()) {
@@ -46,15 +49,23 @@ void PaintableTexture::Paint(const PaintBrush& brush) {
     const bool secondSet = coordinates == Coordinates::Second;
     // Only the texels of the triangles within reach are shaded, which keeps a small brush cheap on a
     // large texture.
-    const std::optional<Rect> texels =
-        TexelsWithin(*renderer, slot, secondSet, current->Size(), brush.Reach());
-    if (!texels) return;
+    // The texels that may change, and around them those that the spread reads.
+    const std::optional<Rect> changed =
+        TexelsWithin(*renderer, slot, secondSet, current->Size(), brush.Reach(), SPREAD_READS);
+    if (!changed) return;
+    const Rect shaded{glm::max(changed->min - float(SPREAD_READS), Vec2(0)),
+                      glm::min(changed->max + float(SPREAD_READS), current->Size())};
 
-    Material material("paint");
-    SetBrush(material, brush);
-    material.SetTexture("_PaintSource", current);
-    DrawInTextureSpace(*renderer, slot, secondSet, *scratch, material, texels);
-    Gpu::CopyRect(*scratch, *current, *texels);
+    Material stroke("paint");
+    SetBrush(stroke, brush);
+    stroke.SetTexture("_PaintSource", current);
+    DrawInTextureSpace(*renderer, slot, secondSet, *scratch, stroke, shaded);
+
+    Material spread("paint_spread");
+    spread.SetTexture("_PaintSource", scratch);
+    spread.SetTexture("_Coverage", Coverage());
+    Gpu::BeginTexturePass(*current, {});
+    Gpu::DrawQuad(spread, nullptr, *changed);
 }
 
 void PaintableTexture::Clear(Color color) {
@@ -62,6 +73,26 @@ void PaintableTexture::Clear(Color color) {
     for (Texture* texture : {current.Get(), scratch.Get()}) {
         Gpu::IsStarted() ? Gpu::Fill(*texture, color) : texture->Fill(color);
     }
+}
+
+Asset<Texture> PaintableTexture::Coverage() {
+    const Ref<MeshRenderer> renderer = Renderer();
+    if (!current || !renderer || !renderer->mesh) return nullptr;
+    const Mesh& mesh = *renderer->mesh;
+    if (coverage && coverage->Size() == current->Size() && coveredMesh == &mesh &&
+        coveredVersion == mesh.Version())
+        return coverage;
+
+    if (!coverage || coverage->Size() != current->Size())
+        coverage = MakeAsset<Texture>(current->Width(), current->Height(), TextureFormat::R8);
+    if (Gpu::IsStarted()) {
+        Gpu::Fill(*coverage, CLEAR);
+        Material marker("paint_mask");
+        DrawInTextureSpace(*renderer, slot, coordinates == Coordinates::Second, *coverage, marker);
+    }
+    coveredMesh = &mesh;
+    coveredVersion = mesh.Version();
+    return coverage;
 }
 
 void PaintableTexture::OnEnable() {

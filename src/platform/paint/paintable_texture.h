@@ -41,6 +41,9 @@ public:
     void Paint(const PaintBrush& brush);
     // Wipes the paint to one colour.
     void Clear(Color color);
+    // Red where the triangles of the slot lie in the texture, as of the mesh's last edit; empty while not
+    // live. Texels beside them take the paint of their neighbours too, so that smooth sampling finds it.
+    Asset<Texture> Coverage();
 
     COPIED_FIELDS(Component, slot, property, group, startColor, width, height, coordinates)
 
@@ -57,11 +60,14 @@ private:
     void stop();
 
     Asset<Texture> current;
-    // Where a stroke is shaded before it is copied into `current`.
+    // Where a stroke is shaded before it is spread into `current`.
     Asset<Texture> scratch;
     // Where `current` went, and what was there before.
     Asset<Material> shownIn;
     Asset<Texture> before;
+    Asset<Texture> coverage;
+    const Mesh* coveredMesh = nullptr;
+    uint64_t coveredVersion = 0;
 };
 
 }  // namespace bauble

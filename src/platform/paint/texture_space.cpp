@@ -35,7 +35,7 @@ void DrawInTextureSpace(const MeshRenderer& renderer, int slot, bool secondSet, 
 }
 
 std::optional<Rect> TexelsWithin(const MeshRenderer& renderer, int slot, bool secondSet, Vec2 size,
-                                 const Bounds& reach) {
+                                 const Bounds& reach, int margin) {
     if (!renderer.mesh || !Overlap(reach, renderer.WorldBounds())) return std::nullopt;
     const MeshData& data = renderer.mesh->Data();
     const std::vector<Vec2>& uvs = secondSet ? data.uv2 : data.uv;
@@ -61,8 +61,8 @@ std::optional<Rect> TexelsWithin(const MeshRenderer& renderer, int slot, bool se
         }
     }
     if (!texels) return std::nullopt;
-    texels->min = glm::clamp(glm::floor(texels->min) - 1.0f, Vec2(0), size);
-    texels->max = glm::clamp(glm::ceil(texels->max) + 1.0f, Vec2(0), size);
+    texels->min = glm::clamp(glm::floor(texels->min) - float(margin), Vec2(0), size);
+    texels->max = glm::clamp(glm::ceil(texels->max) + float(margin), Vec2(0), size);
     if (glm::any(glm::lessThanEqual(texels->max, texels->min))) return std::nullopt;
     return texels;
 }

@@ -13,8 +13,8 @@ void DrawInTextureSpace(const MeshRenderer& renderer, int slot, bool secondSet, 
                         Material& material, std::optional<Rect> scissor = std::nullopt);
 
 // The texels of a texture of that size that hold the triangles of `slot` which lie partly inside `reach`, in
-// the world, with a texel to spare around them; empty when there are none.
+// the world, with `margin` texels to spare around them; empty when there are none.
 std::optional<Rect> TexelsWithin(const MeshRenderer& renderer, int slot, bool secondSet, Vec2 size,
-                                 const Bounds& reach);
+                                 const Bounds& reach, int margin);
 
 }  // namespace bauble

@@ -264,6 +264,24 @@ TEST_F(Painting, TheCounterCountsTheSurfaceThatDiffers) {
     EXPECT_NEAR(wiped, 16 * (SIDE - 8), SIDE);
     EXPECT_NEAR(counter->Ratio(), 1 - float(wiped) / covered, 1e-6f);
 
+    // Within the wiped strip, the texels beside the triangle take the paint of their neighbours, so that
+    // smooth sampling along its edge finds it; those further out keep theirs.
+    const Asset<Texture> coverage = texture->Coverage();
+    const auto isCovered = [&](int x, int y) { return coverage->GetPixel(x, y).r > 0.5f; };
+    int besideEdge = 0;
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 1; x < 15; ++x) {
+            if (isCovered(x, y)) continue;
+            bool touches = false;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) touches = touches || isCovered(x + dx, y + dy);
+            }
+            besideEdge += touches;
+            EXPECT_EQ(texture->Current()->GetPixel(x, y), touches ? CLEAR : WHITE) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(besideEdge, 10);
+
     const Asset<Texture> readBack = counter->ReadBack();
     ASSERT_TRUE(readBack);
     EXPECT_EQ(readBack->Size(), Vec2(SIDE));
