@@ -3,6 +3,7 @@
 #include "content/kit/shapes.h"
 #include "platform/backend/gpu.h"
 #include "platform/paint/change_counter.h"
+#include "platform/paint/material_cloner.h"
 #include "platform/paint/paintable.h"
 
 namespace bauble {

@@ -37,10 +37,4 @@ void PaintStroke(const PaintBrush& brush, Ref<PaintableTexture> target, int grou
     }
 }
 
-void MaterialCloner::OnEnable() {
-    const Ref<MeshRenderer> renderer = node->Get<MeshRenderer>();
-    if (renderer && index >= 0 && index < std::ssize(renderer->materials) && renderer->materials[index])
-        renderer->OwnMaterial(index);
-}
-
 }  // namespace bauble

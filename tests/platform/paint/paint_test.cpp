@@ -1,6 +1,7 @@
 #include "content/kit/materials.h"
 #include "content/kit/shapes.h"
 #include "platform/paint/change_counter.h"
+#include "platform/paint/material_cloner.h"
 #include "platform/paint/paint_decal.h"
 #include "platform/paint/paint_hit_between.h"
 #include "platform/paint/projector.h"
