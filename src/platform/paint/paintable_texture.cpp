@@ -47,9 +47,8 @@ void PaintableTexture::Paint(const PaintBrush& brush) {
     const Ref<MeshRenderer> renderer = Renderer();
     if (!current || !Gpu::IsStarted() || !renderer) return;
     const bool secondSet = coordinates == Coordinates::Second;
-    // Only the texels of the triangles within reach are shaded, which keeps a small brush cheap on a
-    // large texture.
-    // The texels that may change, and around them those that the spread reads.
+    // Only the texels of the triangles within reach change, which keeps a small brush cheap on a large
+    // texture; around them lie those that the spread reads.
     const std::optional<Rect> changed =
         TexelsWithin(*renderer, slot, secondSet, current->Size(), brush.Reach(), SPREAD_READS);
     if (!changed) return;
