@@ -66,6 +66,16 @@ void AttachStage(GLuint program, GLenum stage, const std::string& file, const st
     throw std::runtime_error(message);
 }
 
+void LinkOrThrow(GLuint program) {
+    glLinkProgram(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked) return;
+    char log[2048] = {};
+    glGetProgramInfoLog(program, sizeof log, nullptr, log);
+    throw std::runtime_error(log);
+}
+
 GLuint Link(const std::string& shader, const std::string& defines) {
     const GLuint program = glCreateProgram();
     try {
@@ -73,13 +83,8 @@ GLuint Link(const std::string& shader, const std::string& defines) {
         AttachStage(program, GL_VERTEX_SHADER, Files::Exists(ShaderPath(ownVertex)) ? ownVertex : "mesh.vert",
                     defines);
         AttachStage(program, GL_FRAGMENT_SHADER, shader + ".frag", defines);
-        glLinkProgram(program);
-        GLint linked = 0;
-        glGetProgramiv(program, GL_LINK_STATUS, &linked);
-        if (linked) return program;
-        char log[2048] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        throw std::runtime_error(log);
+        LinkOrThrow(program);
+        return program;
     } catch (...) {
         glDeleteProgram(program);
         throw;
@@ -179,5 +184,21 @@ void Program::set(const Property& property, const DrawItem& item, const Texture&
         default: break;
     }
 }
+
+ComputeProgram::ComputeProgram(const std::string& shader) : program(glCreateProgram()) {
+    try {
+        AttachStage(program, GL_COMPUTE_SHADER, shader + ".comp", "");
+        LinkOrThrow(program);
+    } catch (...) {
+        glDeleteProgram(program);
+        throw;
+    }
+}
+
+ComputeProgram::~ComputeProgram() {
+    if (Gpu::IsStarted()) glDeleteProgram(program);
+}
+
+void ComputeProgram::Use() const { glUseProgram(program); }
 
 }  // namespace bauble::gl

@@ -39,4 +39,22 @@ private:
     std::vector<Property> properties;
 };
 
+// A compute shader of assets/shaders/<name>.comp, whose uniforms are set by name.
+class ComputeProgram {
+public:
+    // Throws std::runtime_error with the compiler's words.
+    explicit ComputeProgram(const std::string& shader);
+    ~ComputeProgram();
+    ComputeProgram(const ComputeProgram&) = delete;
+    ComputeProgram& operator=(const ComputeProgram&) = delete;
+
+    // Makes it current.
+    void Use() const;
+    // -1 for a uniform that the shader does not use.
+    GLint Location(const char* uniform) const { return glGetUniformLocation(program, uniform); }
+
+private:
+    GLuint program;
+};
+
 }  // namespace bauble::gl

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <glm/gtc/packing.hpp>
+#include <utility>
 
 #include "platform/backend/gl_device.h"
 #include "platform/backend/gl_objects.h"
@@ -25,7 +26,14 @@ struct Device {
                        .uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}},
                        .submeshes = {{0, 1, 2, 0, 2, 3}}}};
     bool passHasShadows = false;
+    // Null until first needed, and for good when it fails to build.
+    std::unique_ptr<gl::ComputeProgram> texelCounter;
+    bool triedTexelCounter = false;
+    gl::Name texelCounts{glGenBuffers, glDeleteBuffers};
 };
+
+// The work group's side in assets/shaders/count_texels.comp.
+constexpr int COUNT_GROUP_SIZE = 16;
 
 // A plain pointer, since assets ask for it while the process ends.
 Device* device = nullptr;
@@ -166,11 +174,55 @@ void Draw(const DrawItem& item) {
     drawWithout(item.material->cull == Cull::Front ? GL_FRONT : GL_BACK);
 }
 
-void DrawQuad(const Material& material, const Texture* source) {
-    Draw({.mesh = &device->quad, .material = &material, .texture = source});
+void DrawQuad(const Material& material, const Texture* source, std::optional<Rect> scissor) {
+    Draw({.mesh = &device->quad, .material = &material, .texture = source, .scissor = scissor});
 }
 
 int64_t DrawCount() { return drawCount; }
+
+void Finish() { glFinish(); }
+
+void Fill(Texture& target, Color color) {
+    gl::TextureImage::BindForDrawing(target);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+TexelCount CountDifferingTexels(const Texture& texture, const Texture& mask, Color reference,
+                                float threshold) {
+    if (!std::exchange(device->triedTexelCounter, true)) {
+        Faults::Guard("shader count_texels",
+                      [] { device->texelCounter = std::make_unique<gl::ComputeProgram>("count_texels"); });
+    }
+    if (!device->texelCounter) return {};
+    const gl::ComputeProgram& program = *device->texelCounter;
+    program.Use();
+    gl::TextureImage::BindForSampling(texture, 0);
+    gl::TextureImage::BindForSampling(mask, 1);
+    glUniform1i(program.Location("uTexture"), 0);
+    glUniform1i(program.Location("uMask"), 1);
+    glUniform4f(program.Location("uReference"), reference.r, reference.g, reference.b, reference.a);
+    glUniform1f(program.Location("uThreshold"), threshold);
+
+    const GLuint zeros[2] = {0, 0};
+    glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 0, device->texelCounts);
+    glBufferData(GL_SHADER_STORAGE_BUFFER, sizeof zeros, zeros, GL_DYNAMIC_READ);
+    const auto groups = [](int side) {
+        return static_cast<GLuint>((side + COUNT_GROUP_SIZE - 1) / COUNT_GROUP_SIZE);
+    };
+    glDispatchCompute(groups(texture.Width()), groups(texture.Height()), 1);
+    glMemoryBarrier(GL_BUFFER_UPDATE_BARRIER_BIT);
+
+    TexelCount count;
+    if (const auto* sums = static_cast<const GLuint*>(
+            glMapBufferRange(GL_SHADER_STORAGE_BUFFER, 0, sizeof zeros, GL_MAP_READ_BIT))) {
+        count = {sums[0], sums[1]};
+        glUnmapBuffer(GL_SHADER_STORAGE_BUFFER);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    return count;
+}
 
 Texture& ResolveScreen() { return Sized(device->screen, Screen::Size()).Resolve(); }
 

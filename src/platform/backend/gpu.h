@@ -36,10 +36,25 @@ void BeginTexturePass(Texture& target, const PassValues& values);
 
 // A shader that fails to build is one fault, and draws nothing from then on.
 void Draw(const DrawItem& item);
-// Covers the pass's target; its view must be the identity.
-void DrawQuad(const Material& material, const Texture* source);
+// Covers the pass's target, or the part of it within `scissor`; its view must be the identity.
+void DrawQuad(const Material& material, const Texture* source, std::optional<Rect> scissor = std::nullopt);
 // Draws of the whole process.
 int64_t DrawCount();
+// Waits until the GPU has done all that it was asked, for measuring.
+void Finish();
+
+// Wipes a texture to one colour on the GPU.
+void Fill(Texture& target, Color color);
+
+struct TexelCount {
+    int64_t differing = 0;
+    int64_t covered = 0;
+};
+// With a compute pass, among the texels where `mask` (same size) has red above a half: how many there are,
+// and how many differ from `reference` by more than `threshold` in some channel. Only the two sums come
+// back from the GPU.
+TexelCount CountDifferingTexels(const Texture& texture, const Texture& mask, Color reference,
+                                float threshold);
 
 // The screen's picture as drawn so far.
 Texture& ResolveScreen();
