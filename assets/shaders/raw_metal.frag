@@ -1,10 +1,12 @@
-// Metal as it comes from the scrap box: blotched with rust and grime while "_DirtyOpaque" is 1, clean at 0.
+// Metal as it comes from the scrap box: blotched with "_StainColor" (rust, tarnish or verdigris) and grime
+// while "_DirtyOpaque" is 1, clean at 0.
 // Where "_PaintableTex" is painted, its colour shows as freshly cut metal. Stains follow the UV, so they stay
 // on the surface when its vertices move.
 #include "surface.glsl"
 
 uniform float _DirtyOpaque;
 uniform sampler2D _PaintableTex;
+uniform vec4 _StainColor;
 
 float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
 
@@ -24,7 +26,7 @@ void main() {
     vec2 place = vUv * vec2(14.0, 22.0);
     float rust = smoothstep(0.56, 0.8, clouds(place)) * _DirtyOpaque;
     float grime = smoothstep(0.3, 0.8, clouds(place * 0.5 + 11.0)) * _DirtyOpaque;
-    vec3 rustColor = mix(vec3(0.55, 0.32, 0.18), vec3(0.72, 0.45, 0.24), noise(place * 3.0));
+    vec3 rustColor = _StainColor.rgb * (0.8 + 0.4 * noise(place * 3.0));
 
     surface.color *= 1.0 - 0.28 * grime;
     surface.color = mix(surface.color, rustColor, rust * 0.75);

@@ -131,7 +131,7 @@ Asset<Material> EmptyCoat() {
 
 Ref<Node> Nut(const NutKind& kind, const NutMeasures& measures) {
     Ref<Node> root = Node::Create(kind.key);
-    Ref<MeshRenderer> model = AddPart(root, "Model", {}, RawMetal(kind.metal));
+    Ref<MeshRenderer> model = AddPart(root, "Model", {}, RawMetal(kind.metal, kind.stain));
     model->mesh = NutMesh(measures);
     model->materials.push_back(EmptyCoat());
     return root;
@@ -160,13 +160,14 @@ const Registration content([] {
 
 }  // namespace
 
-Asset<Material> RawMetal(Color color) {
+Asset<Material> RawMetal(Color color, Color stain) {
     static const Asset<Texture> unpainted = MakeAsset<Texture>(1, 1);
     Asset<Material> material = MakeAsset<Material>("raw_metal");
     material->SetMainColor(color);
     material->SetFloat("_Metallic", 1);
-    material->SetFloat("_Roughness", 0.3f);
+    material->SetFloat("_Roughness", 0.42f);
     material->SetFloat("_DirtyOpaque", 1);
+    material->SetColor("_StainColor", stain);
     material->SetTexture("_PaintableTex", unpainted);
     return material;
 }

@@ -26,14 +26,16 @@ struct NutKind {
     int id;
     const char* key;
     Color metal;
+    // Rust, tarnish or verdigris.
+    Color stain;
     // The fresh metal that a cut shows.
     Color cutColor;
 };
 
 inline constexpr std::array<NutKind, 3> NUTS{{
-    {0, "Nut_Steel", Color::Hex(0xA9AFBB), Color::Hex(0xF2F6FF)},
-    {1, "Nut_Brass", Color::Hex(0xD8B25A), Color::Hex(0xFFE7A0)},
-    {2, "Nut_Copper", Color::Hex(0xD08458), Color::Hex(0xFFC7A3)},
+    {0, "Nut_Steel", Color::Hex(0xA9AFBB), Color::Hex(0xA8623A), Color::Hex(0xF2F6FF)},
+    {1, "Nut_Brass", Color::Hex(0xD8B25A), Color::Hex(0x7A6235), Color::Hex(0xFFE7A0)},
+    {2, "Nut_Copper", Color::Hex(0xD08458), Color::Hex(0x5FB89A), Color::Hex(0xFFC7A3)},
 }};
 
 // The ring that the grind step blends the nut into.
@@ -52,6 +54,6 @@ inline constexpr int SIDES = 60;
 
 // The shader of raw stock: "_DirtyOpaque" from 1, stained and dull, to 0, clean; "_PaintableTex" shows fresh
 // metal in its colour where it is painted, as on a cut face.
-Asset<Material> RawMetal(Color color);
+Asset<Material> RawMetal(Color color, Color stain);
 
 }  // namespace bauble::workpieces
