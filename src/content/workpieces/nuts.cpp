@@ -95,7 +95,9 @@ Vec2 RingPoint(const Station& station) {
 }
 
 SweepLayout Layout(const std::vector<Station>& stations) {
-    SweepLayout layout{.sides = SIDES};
+    // The seams lie along two corners, which are edges already, and which a camera looking along the ring's
+    // axis sees only from the side.
+    SweepLayout layout{.sides = SIDES, .firstAngle = 0};
     // Texels go where the ring has surface to paint.
     float along = 0;
     for (size_t i = 0; i < stations.size(); ++i) {
@@ -150,12 +152,20 @@ Asset<NutConfig> Nuts() {
     return config;
 }
 
+// Read by position: entry number `nutId`.
+Asset<FireShootColorConfig> SparkColors() {
+    Asset<FireShootColorConfig> config = MakeAsset<FireShootColorConfig>();
+    for (const NutKind& kind : NUTS) config->FireShootParticleColors.push_back({kind.id, kind.sparks});
+    return config;
+}
+
 const Registration content([] {
     for (size_t i = 0; i < NUTS.size(); ++i) {
         Assets::AddTemplate(NUTS[i].key, [i] { return Nut(NUTS[i], MEASURES[i]); });
     }
     Assets::AddTemplate(FINAL_RING, FinalRing);
     Assets::Add<NutConfig>(NutConfig::KEY, Nuts);
+    Assets::Add<FireShootColorConfig>(FireShootColorConfig::KEY, SparkColors);
 });
 
 }  // namespace

@@ -10,9 +10,9 @@
 // On the ring, the outside stations within KEPT_HALF_LENGTH of the middle make its outer band and those
 // beyond round its edges; the faces make its sides; the bore makes its inner band and edges. So a nut cut
 // through at about +-CUT_OFFSET, its cut-off ends pressed flat onto the cuts, turns into the ring with no
-// vertex left over. The UV square holds two strips, each half the way round (v below 0.5 from -90 to 90
-// degrees about z, above 0.5 the other half), with v along the section as on the ring: no two places share a
-// texel.
+// vertex left over. The UV square holds two strips, each half the way round (v below 0.5 from 0 to 180
+// degrees about z, from +x towards +y; above 0.5 the other half), with v along the section as on the ring: no
+// two places share a texel.
 #pragma once
 
 #include <array>
@@ -30,12 +30,14 @@ struct NutKind {
     Color stain;
     // The fresh metal that a cut shows.
     Color cutColor;
+    // What the saw throws off it.
+    Color sparks;
 };
 
 inline constexpr std::array<NutKind, 3> NUTS{{
-    {0, "Nut_Steel", Color::Hex(0xA9AFBB), Color::Hex(0xA8623A), Color::Hex(0xF2F6FF)},
-    {1, "Nut_Brass", Color::Hex(0xD8B25A), Color::Hex(0x7A6235), Color::Hex(0xFFE7A0)},
-    {2, "Nut_Copper", Color::Hex(0xD08458), Color::Hex(0x5FB89A), Color::Hex(0xFFC7A3)},
+    {0, "Nut_Steel", Color::Hex(0xA9AFBB), Color::Hex(0xA8623A), Color::Hex(0xF2F6FF), Color::Hex(0xFFE9A8)},
+    {1, "Nut_Brass", Color::Hex(0xD8B25A), Color::Hex(0x7A6235), Color::Hex(0xFFE7A0), Color::Hex(0xFFC83D)},
+    {2, "Nut_Copper", Color::Hex(0xD08458), Color::Hex(0x5FB89A), Color::Hex(0xFFC7A3), Color::Hex(0xFF9A6B)},
 }};
 
 // The ring that the grind step blends the nut into.

@@ -94,11 +94,15 @@ TEST_F(NutsTest, FacesPointOutAndNoTwoPlacesShareATexel) {
     EXPECT_GT(std::ranges::count(cover, 1), SIZE * SIZE / 2);
 }
 
-TEST_F(NutsTest, TheNutListGivesEachNutByItsId) {
+TEST_F(NutsTest, TheListsGiveEachNutAndItsSparksByItsId) {
     const Asset<NutConfig> config = Assets::Load<NutConfig>(NutConfig::KEY);
+    const auto& sparks =
+        Assets::Load<FireShootColorConfig>(FireShootColorConfig::KEY)->FireShootParticleColors;
     for (const NutKind& kind : NUTS) {
         ASSERT_NE(config->GetItemById(kind.id), nullptr);
         EXPECT_EQ(config->GetItemById(kind.id)->ModelAsset->name, kind.key);
+        ASSERT_LT(kind.id, std::ssize(sparks));
+        EXPECT_EQ(sparks[kind.id].ParticleColor, kind.sparks);
     }
 }
 
@@ -124,6 +128,50 @@ TEST_F(NutsTest, Pictures) {
         camera->node->SetEulerAngles({15, 52, 0});
         TakePicture(models[i].first + "_three_quarter");
     }
+}
+
+// What the cut and the grind will make of a nut, done here by hand: half of the first cut, both cuts, the
+// hexagon ground round, and the blend into the ring.
+TEST_F(NutsTest, PicturesOfANutBecomingARing) {
+    StartPictures(540, 960);
+    kit::AddCopy(nullptr, stage::WORKBENCH);
+    constexpr float AXIS = 0.5435f;
+    Ref<Node> nut = kit::AddCopy(nullptr, NUTS[1].key, {{0, AXIS, 0}});
+    const Asset<Mesh> mesh = nut->GetInChildren<MeshRenderer>()->OwnMesh();
+    const std::vector<Vec3> original = mesh->Data().vertices;
+    const MeshData& ring = MeshOf(FINAL_RING)->Data();
+    const auto show = [&](const std::vector<Vec3>& vertices, const std::string& name) {
+        mesh->Edit().vertices = vertices;
+        mesh->RecalculateNormals();
+        TakePicture(name);
+    };
+    Ref<Camera> camera = kit::AddWith<Camera>(nullptr, "Camera", {{-0.42f, 0.68f, -0.3f}, {15, 52, 0}});
+    camera->fieldOfView = 26;
+
+    std::vector<Vec3> vertices = original;
+    for (Vec3& vertex : vertices) {
+        if (vertex.y > 0 && vertex.z < -CUT_OFFSET) vertex.z = -CUT_OFFSET + 0.001f;
+    }
+    show(vertices, "ring_making_1_half_cut");
+    vertices = CutAt(original, -CUT_OFFSET, CUT_OFFSET);
+    show(vertices, "ring_making_2_cut");
+
+    nut->SetEulerAngles({0, 90, 0});
+    camera->node->SetPosition({-0.6f, 0.6f, 0});
+    camera->node->SetEulerAngles({5, 90, 0});
+    constexpr float DEPTH = RING_RADIUS + 0.003f;
+    for (Vec3& vertex : vertices) {
+        const float radius = glm::length(Vec2(vertex));
+        if (radius > DEPTH) vertex = Vec3(Vec2(vertex) * (DEPTH / radius), vertex.z);
+    }
+    show(vertices, "ring_making_3_ground");
+    const float zScale = (2 * (CUT_OFFSET - 0.001f)) / RING_WIDTH;
+    for (size_t i = 0; i < vertices.size(); ++i)
+        vertices[i] = Vec3(Vec2(ring.vertices[i]), ring.vertices[i].z * zScale);
+    mesh->Edit().normals = ring.normals;
+    mesh->Edit().vertices = vertices;
+    nut->GetInChildren<MeshRenderer>()->OwnMaterial(0)->SetFloat("_DirtyOpaque", 0);
+    TakePicture("ring_making_4_ring");
 }
 
 }  // namespace
