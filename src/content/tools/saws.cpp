@@ -161,11 +161,17 @@ Ref<Node> CircularSaw() {
     return saw.root;
 }
 
-// A laser torch: a glowing beam from a finned head.
+// A laser torch: a fan of light from a finned head, its edge hot where it cuts.
 Ref<Node> Laser() {
     Saw saw = Begin(SAWS[4]);
     constexpr float BEAM = 0.1f;
-    AddPart(saw.root, "Beam", Cylinder(0.0016f, BEAM, 0, 10).Moved({0, BEAM / 2, 0}), Glow(CORAL));
+    const Shape fan =
+        Extrude({{-0.062f, 0.001f}, {0.062f, 0.001f}, {0.003f, BEAM}, {-0.003f, BEAM}}, 0.0008f, 0);
+    const Shape edge = Limb({-0.062f, 0.0014f, 0}, {0.062f, 0.0014f, 0}, 0.0014f, 0.0014f, 8);
+    const Shape core = Cylinder(0.0018f, BEAM, 0, 10).Moved({0, BEAM / 2, 0});
+    Asset<Material> light = Unlit(Color(1, 1, 1, 0.7f));
+    light->cull = Cull::None;
+    AddPart(saw.root, "Beam", fan.Tinted(PINK) + (edge + core).Tinted(Lighter(CORAL, 0.5f)), light);
     const Shape nozzle = Cone(0.005f, 0.014f, 0.026f, 0.001f, 20).Moved({0, BEAM + 0.013f, 0});
     saw.Steel("Nozzle", nozzle, 0.1f);
     const Shape head = Cylinder(0.024f, 0.064f, 0.008f, 28).Moved({0, BEAM + 0.058f, 0});
@@ -185,15 +191,12 @@ Ref<Node> Hacksaw() {
     Outline blade = ToothedEdge({-0.115f, D}, {0.115f, D}, D, 52);
     blade.insert(blade.end(), {{0.115f, D}, {0.115f, 0.013f}, {-0.115f, 0.013f}});
     saw.Steel("Blade", Extrude(blade, 0.001f, 0.0003f));
-    const Shape frame = Tube(Spline({{-0.118f, 0.008f, 0},
-                                     {-0.122f, 0.07f, 0},
-                                     {-0.1f, 0.11f, 0},
-                                     {0.0f, 0.112f, 0},
-                                     {0.1f, 0.11f, 0},
-                                     {0.122f, 0.07f, 0},
-                                     {0.118f, 0.008f, 0}},
-                                    Ends::Open, 5),
-                             0.0055f, Ends::Open, 12);
+    Path bow;
+    for (Vec2 point : RoundCorners({{-0.118f, 0.008f}, {-0.12f, 0.108f}, {0.12f, 0.108f}, {0.118f, 0.008f}},
+                                   0.03f, Ends::Open, 6)) {
+        bow.emplace_back(point, 0);
+    }
+    const Shape frame = Tube(bow, 0.0055f, Ends::Open, 12);
     const Shape pins = Rivets({{-0.117f, 0.008f}, {0.117f, 0.008f}}, 0.005f, 0.014f);
     const Shape grip = Limb({0.125f, 0.015f, 0}, {0.175f, -0.035f, 0}, 0.011f, 0.014f, 16);
     const Shape wing =
