@@ -98,6 +98,31 @@ Outline Star(int points, float outerRadius, float innerRadius) {
     return outline;
 }
 
+Outline ToothedCircle(float radius, float depth, int count) {
+    Outline outline;
+    for (int i = 0; i < count; ++i) {
+        const float step = glm::two_pi<float>() / count, a = i * step;
+        outline.push_back(radius * Vec2(std::cos(a), std::sin(a)));
+        const float tip = a + 0.75f * step;
+        outline.push_back((radius + depth) * Vec2(std::cos(tip), std::sin(tip)));
+        const float back = a + 0.9f * step;
+        outline.push_back((radius + 0.35f * depth) * Vec2(std::cos(back), std::sin(back)));
+    }
+    return outline;
+}
+
+Outline ToothedEdge(Vec2 from, Vec2 to, float depth, int count) {
+    const Vec2 along = (to - from) / float(count);
+    const Vec2 out = depth * Vec2(along.y, -along.x) / glm::length(along);
+    Outline outline;
+    for (int i = 0; i < count; ++i) {
+        const Vec2 base = from + float(i) * along;
+        outline.push_back(base);
+        outline.push_back(base + 0.7f * along + out);
+    }
+    return outline;
+}
+
 Outline Heart(float width, int sides) {
     return Around(sides, [&](float a) {
         const float sine = -std::sin(a);

@@ -22,6 +22,12 @@ Outline Star(int points, float outerRadius, float innerRadius);
 Outline Heart(float width, int sides = 48);
 // Pointed at the top.
 Outline Teardrop(Vec2 size, int sides = 40);
+// A circle with `count` teeth `depth` deep that lean anticlockwise, as on a circular saw.
+Outline ToothedCircle(float radius, float depth, int count);
+
+// From `from` towards `to` with `count` teeth `depth` high on the right of the way, which is the outside of
+// an anticlockwise outline: the cutting edge of a saw. It leaves out `to`, where the next edge begins.
+Outline ToothedEdge(Vec2 from, Vec2 to, float depth, int count);
 
 Outline Moved(Outline outline, Vec2 offset);
 // Each edge moved to its left, which is inwards for an anticlockwise outline.

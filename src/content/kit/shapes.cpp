@@ -127,6 +127,11 @@ Shape Extrude(const Outline& outline, float depth, float bevel, const std::vecto
     return MappedFlat(shape.Smoothed() + Cap(faces).Moved({0, 0, -depth / 2}).Doubled(2));
 }
 
+Shape ToothedDisc(float radius, float toothDepth, int teeth, float thickness, float boreRadius) {
+    return Extrude(ToothedCircle(radius, toothDepth, teeth), thickness, 0.15f * thickness,
+                   {Circle(boreRadius, 20)});
+}
+
 Shape Sweep(const Outline& section, const Path& path, Ends ends, const std::function<float(float)>& scaleAt) {
     const int count = static_cast<int>(path.size());
     const bool closed = ends == Ends::Closed;

@@ -25,6 +25,8 @@ Shape Sweep(const Outline& section, const Path& path, Ends ends = Ends::Open,
             const std::function<float(float)>& scaleAt = {});
 Shape Tube(const Path& path, float radius, Ends ends = Ends::Open, int sides = 10);
 Shape RoundedBox(Vec3 size, float radius, int steps = 3);
+// A saw's disc in the xy plane, `thickness` along z, with a bore for its arbor.
+Shape ToothedDisc(float radius, float toothDepth, int teeth, float thickness, float boreRadius);
 
 // The convex solid behind all the planes, with flat facets. It must fit in a ball of radius `reach`.
 Shape FacetCut(const std::vector<Plane>& facets, float reach);
