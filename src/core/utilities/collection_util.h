@@ -42,7 +42,10 @@ auto Create(const List* contents, KeyFunc keyFunc, ValueFunc valueFunc)
 // With each value, or with each key and value, in the dictionary's order.
 template <Dictionary D, class Action>
 void ForEach(const D* dict, Action action) {
-    if (!dict || !action) return;
+    if (!dict) return;
+    if constexpr (std::constructible_from<bool, const Action&>) {
+        if (!action) return;
+    }
     for (const auto& [key, value] : *dict) {
         if constexpr (std::invocable<Action, const typename D::key_type&, const typename D::mapped_type&>) {
             action(key, value);
