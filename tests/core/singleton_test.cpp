@@ -33,15 +33,17 @@ TEST_F(SingletonTest, APlainSingletonIsMadeOnceAndRegistered) {
 
     EXPECT_FALSE((SingletonUtil::Create<Nothing, EmptyProvider>()));
     EXPECT_THAT(logLines,
-                testing::Contains("SingletonUtil->Create: can NOT create singleton [Nothing] by provider [EmptyProvider]"));
+                testing::Contains(
+                    "SingletonUtil->Create: can NOT create singleton [Nothing] by provider [EmptyProvider]"));
 }
 
 TEST_F(SingletonTest, AMissingDataAssetGivesAnEmptyOneAfterAWarning) {
     Settings* settings = SingletonUtil::Create<Settings, ScriptableResourceSingletonProvider<Settings>>();
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->value, 0);
-    EXPECT_THAT(logLines, testing::Contains("ScriptableResourceSingletonProvider<Settings>->ProvideSingleton: can NOT "
-                                            "load from resource path singleton/Settings, provide default."));
+    EXPECT_THAT(logLines,
+                testing::Contains("ScriptableResourceSingletonProvider<Settings>->ProvideSingleton: can NOT "
+                                  "load from resource path singleton/Settings, provide default."));
     expectedMissingAssets = 0;
 }
 
@@ -57,8 +59,9 @@ TEST_F(SingletonTest, ATypeStaysWithItsFirstInstanceUnlessForced) {
     InstanceContainer::Bind<Base>(a);
     InstanceContainer::Bind<Base>(b);
     EXPECT_EQ(InstanceContainer::Get<Base>(), a.get());
-    EXPECT_THAT(logLines, testing::Contains("InstanceContainer->Bind: can NOT bind type [Base] to instance [Second], "
-                                            "because type ALREADY bind to other instance [First]"));
+    EXPECT_THAT(logLines,
+                testing::Contains("InstanceContainer->Bind: can NOT bind type [Base] to instance [Second], "
+                                  "because type ALREADY bind to other instance [First]"));
     EXPECT_TRUE(InstanceContainer::TypesOf(b.get()).empty());
 
     InstanceContainer::Rebind<Base>(b);

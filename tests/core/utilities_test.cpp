@@ -51,8 +51,8 @@ TEST_F(FrameworkUtilitiesTest, TheRandomSourceNeverRepeatsWithinAPass) {
 }
 
 TEST_F(FrameworkUtilitiesTest, AnglesWrapIntoHalfTurnsEvenWhenHuge) {
-    const std::pair<float, float> cases[] = {{540, 180}, {-181, 179}, {181, -179}, {-540, -180}, {90, 90},
-                                             {360.f * (1 << 30), 0}};
+    const std::pair<float, float> cases[] = {{540, 180},   {-181, 179}, {181, -179},
+                                             {-540, -180}, {90, 90},    {360.f * (1 << 30), 0}};
     for (auto [angle, wrapped] : cases) EXPECT_NEAR(MathUtil::WrapAngle(angle), wrapped, 1e-3f) << angle;
     EXPECT_TRUE(std::isinf(MathUtil::WrapAngle(INFINITY)));
     EXPECT_TRUE(MathUtil::Approximately(1, 1.5f, 0.5f));
@@ -65,8 +65,8 @@ TEST_F(FrameworkUtilitiesTest, DictionariesKeepTheFirstOfAKeyAndFallBackToDefaul
         int value;
     };
     const std::vector<Item> items{{"a", 1}, {"b", 2}, {"a", 3}};
-    auto dict = DictionaryUtil::Create(&items, [](const Item& item) { return item.key; },
-                                       [](const Item& item) { return item.value; });
+    auto dict = DictionaryUtil::Create(
+        &items, [](const Item& item) { return item.key; }, [](const Item& item) { return item.value; });
     ASSERT_TRUE(dict);
     EXPECT_EQ(*dict, (std::unordered_map<std::string, int>{{"a", 1}, {"b", 2}}));
     EXPECT_FALSE(DictionaryUtil::Create(static_cast<const std::vector<Item>*>(nullptr),
@@ -95,16 +95,21 @@ TEST_F(FrameworkUtilitiesTest, CopiesKeepTheChosenPose) {
     original->SetPosition({1, 2, 3});
     using TransformUtil::StayOption;
 
-    EXPECT_THAT(ObjectUtil::Instantiate(original, parent, StayOption::Local)->Position(), IsNear(Vec3(11, 2, 3), 1e-5f));
-    EXPECT_THAT(ObjectUtil::Instantiate(original, parent, StayOption::World)->Position(), IsNear(Vec3(1, 2, 3), 1e-5f));
-    EXPECT_THAT(ObjectUtil::Instantiate(original, parent, StayOption::Reset)->Position(), IsNear(Vec3(10, 0, 0), 1e-5f));
+    EXPECT_THAT(ObjectUtil::Instantiate(original, parent, StayOption::Local)->Position(),
+                IsNear(Vec3(11, 2, 3), 1e-5f));
+    EXPECT_THAT(ObjectUtil::Instantiate(original, parent, StayOption::World)->Position(),
+                IsNear(Vec3(1, 2, 3), 1e-5f));
+    EXPECT_THAT(ObjectUtil::Instantiate(original, parent, StayOption::Reset)->Position(),
+                IsNear(Vec3(10, 0, 0), 1e-5f));
     EXPECT_FALSE(ObjectUtil::Instantiate(Ref<Node>(), parent));
 
     const Ref<TransformRotate> made = ObjectUtil::InstantiateOrCreate<TransformRotate>(Ref<Node>(), parent);
     EXPECT_EQ(made->node->Parent(), parent);
     EXPECT_EQ(SceneObjectExtensions::GetOrAddComponent<TransformRotate>(made->node), made);
     EXPECT_FALSE(ObjectUtil::GetOrAddComponent<TransformRotate>(Ref<Node>()));
-    EXPECT_THAT(logLines, testing::Contains("ObjectUtil->GetOrAddComponent: component [TransformRotate] can NOT be added."));
+    EXPECT_THAT(
+        logLines,
+        testing::Contains("ObjectUtil->GetOrAddComponent: component [TransformRotate] can NOT be added."));
 
     TransformUtil::SetPosY(made->node, 5);
     TransformExtensions::AddLocalPosX(made->node, 1);

@@ -27,11 +27,10 @@ std::map<const void*, Held>& instanceTypeMaps() {
     return maps;
 }
 
-
 }  // namespace
 
-void InstanceContainer::bindViews(const void* identity, const std::type_info& runtimeType, std::shared_ptr<void> owner,
-                                  const std::vector<View>& views, bool forced) {
+void InstanceContainer::bindViews(const void* identity, const std::type_info& runtimeType,
+                                  std::shared_ptr<void> owner, const std::vector<View>& views, bool forced) {
     auto& types = typeInstanceMaps();
     auto& instances = instanceTypeMaps();
     Held& held = instances.try_emplace(identity, Held{&runtimeType, std::move(owner), {}}).first->second;
@@ -40,9 +39,11 @@ void InstanceContainer::bindViews(const void* identity, const std::type_info& ru
         if (const auto holder = types.find(view.type); holder != types.end()) {
             if (!forced) {
                 Log::Warning(
-                    "InstanceContainer->Bind: can NOT bind type [{}] to instance [{}], because type ALREADY bind "
+                    "InstanceContainer->Bind: can NOT bind type [{}] to instance [{}], because type ALREADY "
+                    "bind "
                     "to other instance [{}]",
-                    TypeName(view.type), TypeName(runtimeType), TypeName(*instances.at(holder->second.identity).runtimeType));
+                    TypeName(view.type), TypeName(runtimeType),
+                    TypeName(*instances.at(holder->second.identity).runtimeType));
                 continue;
             }
             unbind(holder->second.identity, {view.type});

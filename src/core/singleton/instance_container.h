@@ -74,8 +74,8 @@ private:
         bindViews(identity(instance.get()), typeid(*instance), instance, views, forced);
     }
 
-    static void bindViews(const void* identity, const std::type_info& runtimeType, std::shared_ptr<void> owner,
-                          const std::vector<View>& views, bool forced);
+    static void bindViews(const void* identity, const std::type_info& runtimeType,
+                          std::shared_ptr<void> owner, const std::vector<View>& views, bool forced);
     static void unbind(const void* identity, const std::vector<std::type_index>& types);
     static void unbindAll(const void* identity);
     static std::set<std::type_index> typesOf(const void* identity);

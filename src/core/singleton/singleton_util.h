@@ -45,7 +45,8 @@ public:
 };
 
 template <class P, class TSingleton>
-concept SingletonProviderOf = std::derived_from<P, ISingletonProvider<TSingleton>> && std::default_initializable<P>;
+concept SingletonProviderOf =
+    std::derived_from<P, ISingletonProvider<TSingleton>> && std::default_initializable<P>;
 
 }  // namespace bauble::KR::Core::Singleton
 
@@ -92,8 +93,8 @@ TSingleton* Create() {
     TProvider provider;
     const std::shared_ptr<TSingleton> singleton = provider.ProvideSingleton();
     if (!singleton) {
-        Log::Error("SingletonUtil->Create: can NOT create singleton [{}] by provider [{}]", TypeName<TSingleton>(),
-                   TypeName<TProvider>());
+        Log::Error("SingletonUtil->Create: can NOT create singleton [{}] by provider [{}]",
+                   TypeName<TSingleton>(), TypeName<TProvider>());
         return nullptr;
     }
     Bind(singleton);

@@ -5,7 +5,8 @@ namespace bauble::KR::Core::ObjectUtil {
 Ref<Component> GetOrAddComponent(Ref<Node> go, const ComponentType& type) {
     Ref<Component> component = go ? type.FindOn(*go) : nullptr;
     if (!component && go) component = type.AddTo(*go);
-    if (!component) Log::Error("ObjectUtil->GetOrAddComponent: component [{}] can NOT be added.", type.Name());
+    if (!component)
+        Log::Error("ObjectUtil->GetOrAddComponent: component [{}] can NOT be added.", type.Name());
     return component;
 }
 

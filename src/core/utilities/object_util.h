@@ -89,10 +89,13 @@ Ref<T> Instantiate(const Original& original, Ref<Node> parent, StayOption stayOp
 }
 
 // As Instantiate, but without a template a new empty node takes its place.
-Ref<Node> InstantiateOrCreate(Ref<Node> original, Ref<Node> parent, StayOption stayOption = StayOption::Local);
-Ref<Node> InstantiateOrCreate(std::string_view path, Ref<Node> parent, StayOption stayOption = StayOption::Local);
+Ref<Node> InstantiateOrCreate(Ref<Node> original, Ref<Node> parent,
+                              StayOption stayOption = StayOption::Local);
+Ref<Node> InstantiateOrCreate(std::string_view path, Ref<Node> parent,
+                              StayOption stayOption = StayOption::Local);
 template <std::derived_from<Component> T, class Original>
-Ref<T> InstantiateOrCreate(const Original& original, Ref<Node> parent, StayOption stayOption = StayOption::Local) {
+Ref<T> InstantiateOrCreate(const Original& original, Ref<Node> parent,
+                           StayOption stayOption = StayOption::Local) {
     return GetOrAddComponent<T>(InstantiateOrCreate(original, parent, stayOption));
 }
 

@@ -8,11 +8,15 @@ Vec3 With(Vec3 point, int axis, float value) {
     return point;
 }
 
-void SetWorld(Ref<Node> trans, int axis, float value) { trans->SetPosition(With(trans->Position(), axis, value)); }
+void SetWorld(Ref<Node> trans, int axis, float value) {
+    trans->SetPosition(With(trans->Position(), axis, value));
+}
 void SetLocal(Ref<Node> trans, int axis, float value) {
     trans->SetLocalPosition(With(trans->LocalPosition(), axis, value));
 }
-void AddWorld(Ref<Node> trans, int axis, float value) { SetWorld(trans, axis, trans->Position()[axis] + value); }
+void AddWorld(Ref<Node> trans, int axis, float value) {
+    SetWorld(trans, axis, trans->Position()[axis] + value);
+}
 void AddLocal(Ref<Node> trans, int axis, float value) {
     SetLocal(trans, axis, trans->LocalPosition()[axis] + value);
 }

@@ -18,7 +18,8 @@ public:
 template <class T>
 concept NullableValue = requires(const T& value) {
     { static_cast<bool>(value) } -> std::same_as<bool>;
-} && !std::is_arithmetic_v<T>;
+}
+&&!std::is_arithmetic_v<T>;
 
 template <class T>
 class OptionalValue : public OptionalValueBase {
@@ -27,8 +28,7 @@ public:
     OptionalValue() = default;
     explicit OptionalValue(T value) : inUse(true), value(std::move(value)) {}
     // A layer mask given as its bits.
-    explicit OptionalValue(int mask)
-        requires std::same_as<T, LayerMask>
+    explicit OptionalValue(int mask) requires std::same_as<T, LayerMask>
         : OptionalValue(LayerMask::FromBits(static_cast<uint32_t>(mask))) {}
 
     bool InUse() const { return inUse; }

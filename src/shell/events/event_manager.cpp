@@ -20,7 +20,8 @@ void EventManager::RemoveListener(const std::string& eventName, const Listener& 
     const auto found = instance->eventDictionary.find(eventName);
     if (found == instance->eventDictionary.end()) return;
     std::vector<Listener>& listeners = found->second;
-    if (const auto match = std::ranges::find(listeners, listener); match != listeners.end()) listeners.erase(match);
+    if (const auto match = std::ranges::find(listeners, listener); match != listeners.end())
+        listeners.erase(match);
 }
 
 void EventManager::Raise(const std::string& eventName) {

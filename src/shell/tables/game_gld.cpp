@@ -10,7 +10,9 @@
 
 namespace bauble {
 
-std::string GameGLDDefine::GetGLDResourcePath(const std::string& pGLDName) { return fmt::format("GLD/{}", pGLDName); }
+std::string GameGLDDefine::GetGLDResourcePath(const std::string& pGLDName) {
+    return fmt::format("GLD/{}", pGLDName);
+}
 
 void GameGLDBase::InitGLD(const std::string& pPath, const std::string& pContent) {
     if (!pContent.empty()) {
@@ -23,7 +25,8 @@ void GameGLDBase::InitGLD(const std::string& pPath, const std::string& pContent)
 }
 
 int GameGLDBase::GetStartIndexByName(const std::string& pName) {
-    if (const auto cached = _StartIndexByName.find(pName); cached != _StartIndexByName.end()) return cached->second;
+    if (const auto cached = _StartIndexByName.find(pName); cached != _StartIndexByName.end())
+        return cached->second;
     if (!pName.empty()) {
         for (size_t i = 0; i < csv.size(); ++i) {
             if (!csv[i].empty() && csv[i][0] == pName) {
@@ -45,7 +48,8 @@ int GameGLDBase::GetEndIndex(int pStartIndex, int pColumn) const {
     return result;
 }
 
-int GameGLDBase::GetMaxIndexBetweenStartAndEnd(int pStartIndex, int pEndIndex, int pColumn, int pLimitValue) const {
+int GameGLDBase::GetMaxIndexBetweenStartAndEnd(int pStartIndex, int pEndIndex, int pColumn,
+                                               int pLimitValue) const {
     int result = pStartIndex;
     for (int i = pStartIndex; i <= pEndIndex; ++i) {
         if (Util::ParseToMinInt2(cell(i, pColumn)) <= pLimitValue) result = i;

@@ -45,8 +45,8 @@ public:
     // The last row from start to end whose cell in the column, read as a whole number without its "+", is at
     // most the limit; the start when no later row is.
     int GetMaxIndexBetweenStartAndEnd(int pStartIndex, int pEndIndex, int pColumn, int pLimitValue) const;
-    // "a,1;b,2" gives a to 1 and b to 2. Throws std::invalid_argument for a key given twice, a piece without a
-    // comma or a value that is no whole number.
+    // "a,1;b,2" gives a to 1 and b to 2. Throws std::invalid_argument for a key given twice, a piece without
+    // a comma or a value that is no whole number.
     static std::map<std::string, int> ParseStringToDic(const std::string& pTxt);
 
 protected:
