@@ -46,27 +46,17 @@ public:
 };
 class BaseEvent : public Event {};
 
-// A finger at a point of the screen, in pixels.
-class FingerDownEvent : public BaseEvent {
+// A finger at a point of the screen, in pixels. Each kind is a type of its own.
+template <class Kind>
+class FingerEvent : public BaseEvent {
 public:
-    explicit FingerDownEvent(Vec2 position) : Position(position) {}
+    explicit FingerEvent(Vec2 position) : Position(position) {}
     Vec2 Position;
 };
-class FingerDragEvent : public BaseEvent {
-public:
-    explicit FingerDragEvent(Vec2 position) : Position(position) {}
-    Vec2 Position;
-};
-class FingerPositionEvent : public BaseEvent {
-public:
-    explicit FingerPositionEvent(Vec2 position) : Position(position) {}
-    Vec2 Position;
-};
-class FingerUpEvent : public BaseEvent {
-public:
-    explicit FingerUpEvent(Vec2 position) : Position(position) {}
-    Vec2 Position;
-};
+using FingerDownEvent = FingerEvent<struct FingerDown>;
+using FingerDragEvent = FingerEvent<struct FingerDrag>;
+using FingerPositionEvent = FingerEvent<struct FingerPosition>;
+using FingerUpEvent = FingerEvent<struct FingerUp>;
 
 class IEventHandler {
 public:

@@ -5,41 +5,58 @@
 
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "shell/localisation/localization_mgr.h"
 
 namespace bauble {
 
-// A text with the lookup built in.
-class Text_Localization : public Text {
+// For the elements: listens to the manager's update, or stops.
+template <class Element>
+void SubscribeToLocalization(Element* element, void (Element::*onLocalize)());
+void UnsubscribeFromLocalization(Object* element);
+
+// The lookup built into an element: it localises when it starts, is enabled or is disabled.
+template <class Element>
+class BuiltInLocalization : public Element {
 public:
     std::string LocalizationKey;
 
-    virtual void OnLocalize();
+    virtual void OnLocalize() = 0;
 
-    COPIED_FIELDS(Text, LocalizationKey)
+    COPIED_FIELDS(Element, LocalizationKey)
 
 protected:
-    void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
+    void Start() override {
+        Element::Start();
+        SubscribeToLocalization(this, &BuiltInLocalization::OnLocalize);
+        OnLocalize();
+    }
+    void OnEnable() override {
+        Element::OnEnable();
+        OnLocalize();
+    }
+    void OnDisable() override {
+        Element::OnDisable();
+        OnLocalize();
+    }
+    void OnDestroy() override {
+        UnsubscribeFromLocalization(this);
+        Element::OnDestroy();
+    }
 };
 
-// An image with the lookup built in.
-class Image_Localization : public Image {
+class Text_Localization : public BuiltInLocalization<Text> {
 public:
-    std::string LocalizationKey;
+    void OnLocalize() override;
+};
+
+class Image_Localization : public BuiltInLocalization<Image> {
+public:
     // Gives the image the new sprite's size.
     bool ResetImageSize = false;
 
-    virtual void OnLocalize();
+    void OnLocalize() override;
 
-    COPIED_FIELDS(Image, LocalizationKey, ResetImageSize)
-
-protected:
-    void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
+    COPIED_FIELDS(BuiltInLocalization<Image>, ResetImageSize)
 };
 
 // Beside a text, which it localises.
@@ -78,5 +95,11 @@ protected:
 private:
     Ref<Image> m_image;
 };
+
+template <class Element>
+void SubscribeToLocalization(Element* element, void (Element::*onLocalize)()) {
+    if (LocalizationMgr* manager = LocalizationMgr::Instance())
+        manager->OnUpdateLocalization.Add(element, onLocalize);
+}
 
 }  // namespace bauble
