@@ -177,6 +177,11 @@ TEST_F(FrameworkUtilitiesTest, SamplingPosesAStateAtOnce) {
     EXPECT_NEAR(animator->node->LocalPosition().y, 1, 1e-4f);
     AnimationExtensions::Sample(*animator, 1.5f, "Lift", false);
     EXPECT_NEAR(animator->node->LocalPosition().y, 1.5f, 1e-4f);
+
+    // The default clip, held at its moment.
+    AnimationUtil::SampleClip(*animator, 0.25f, "", true);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(animator->node->LocalPosition().y, 0.5f, 1e-4f);
 }
 
 }  // namespace

@@ -19,4 +19,11 @@ void Sample(Animator& animator, float time, std::string_view stateName, bool nor
     animator.Advance(0);
 }
 
+void SampleClip(Animator& anim, float time, std::string_view clipName, bool normalized) {
+    const AnimatorState* state = GetAnimState(anim, clipName);
+    if (!state) return;
+    Sample(anim, time, state->name, normalized);
+    anim.SetEnabled(false);
+}
+
 }  // namespace bauble::KR::Core::AnimationUtil
