@@ -4,6 +4,7 @@
 #include "shell/debug/efps.h"
 #include "shell/debug/test_components.h"
 #include "support/game_test.h"
+#include "support/pictures.h"
 
 namespace bauble {
 namespace {
@@ -59,6 +60,8 @@ TEST_F(DebugTest, TheFrameRateShowsAboutWhatItIs) {
     // The bottle comes and goes.
     const Ref<born2> maker = Scenes::Find<born2>();
     maker->BornB();
+    StartPictures();
+    TakePicture("debug_test_scene");
     const Ref<Node> bottle = maker->bottle02;
     EXPECT_THAT(bottle->Position(), IsNear(maker->pos->Position(), 1e-5f));
     RunSeconds(3.2f);
