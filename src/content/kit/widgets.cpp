@@ -1,6 +1,7 @@
 #include "content/kit/widgets.h"
 
 #include "content/shell/sound.h"
+#include "shell/localisation/localization_elements.h"
 #include "shell/sound/common_sound_button.h"
 #include "shell/windows/canvas_area.h"
 
@@ -41,6 +42,7 @@ Ref<UiRect> AddRect(Ref<Node> parent, std::string name, const Place& place) {
 Ref<Text> AddLabel(Ref<Node> parent, std::string name, const Place& place, std::string text,
                    const TextStyle& style) {
     Ref<Text> label = AddGraphic<Text>(parent, std::move(name), place);
+    if (!text.empty()) label->node->Add<Localization_View_Text>()->LocalizationKey = text;
     label->text = std::move(text);
     label->fontSize = style.size;
     label->color = style.color;
@@ -50,6 +52,13 @@ Ref<Text> AddLabel(Ref<Node> parent, std::string name, const Place& place, std::
         label->outlineWidth = 0.09f * style.size;
         label->outlineColor = label->shadowColor = style.edge;
         label->shadowOffset = {0, -0.07f * style.size};
+    }
+    return label;
+}
+
+Ref<Text> GameWritten(Ref<Text> label) {
+    if (const Ref<Localization_View_Text> localization = label->node->Get<Localization_View_Text>()) {
+        localization->LocalizationKey.clear();
     }
     return label;
 }

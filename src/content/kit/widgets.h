@@ -53,8 +53,12 @@ inline constexpr TextStyle BODY{50, INK};
 
 // Without a parent, the root of a window template.
 Ref<UiRect> AddRect(Ref<Node> parent, std::string name, const Place& place = Cover());
+// A label's text is the key of what it shows in the player's language, so that every fixed label is
+// translated; one that starts empty is left to the game.
 Ref<Text> AddLabel(Ref<Node> parent, std::string name, const Place& place, std::string text,
                    const TextStyle& style = BODY);
+// For a label whose first text the game replaces: it is not translated.
+Ref<Text> GameWritten(Ref<Text> label);
 // The sprite with this key, in its own proportions. An empty key leaves the sprite to the game.
 Ref<Image> AddPicture(Ref<Node> parent, std::string name, const Place& place, std::string_view spriteKey);
 // Flat, with round corners.

@@ -6,6 +6,8 @@
 #include "progression/flow/game_controller.h"
 #include "progression/flow/game_manager.h"
 #include "progression/flow/level_manager.h"
+#include "shell/safe_area/banner_area.h"
+#include "shell/safe_area/safe_area_fitter.h"
 #include "shell/windows/ui_canvas_window.h"
 #include "shell/windows/ui_manager.h"
 
@@ -14,7 +16,8 @@ namespace {
 
 using namespace kit;
 
-void AddCameras() {
+// Gives the interface's camera.
+Ref<Camera> AddCameras() {
     Ref<Camera> world = AddWith<Camera>(nullptr, "Main Camera", stage::BENCH_VIEW);
     world->node->tag = "MainCamera";
     world->fieldOfView = stage::FIELD_OF_VIEW;
@@ -26,14 +29,19 @@ void AddCameras() {
     ui->cullingMask = {Layer::UI};
     ui->clearMode = ClearMode::Depth;
     ui->depth = 1;
+    return ui;
 }
 
-void AddWindows() {
+void AddWindows(Ref<Camera> ui) {
     Ref<Canvas> canvas = AddCanvas("Canvas");
     canvas->mode = Canvas::Mode::Camera;
     Ref<UICanvasWindow> window = canvas->node->Add<UICanvasWindow>();
     window->canvas = canvas;
+    // Windows stay clear of notches and of the banner; their backgrounds reach beyond.
     window->content = AddRect(canvas->node, "Content");
+    window->content->node->Add<SafeAreaFitter>()->_refreshMode =
+        SafeAreaFitter::RefreshMode::OnUpdateContinuously;
+    window->content->node->Add<BannerArea>()->UICamera = ui;
     window->stack = AddRect(canvas->node, "Stack");
     AddWith<UIManager>(nullptr, "UIManager")->canvasWindow = window;
 }
@@ -46,8 +54,7 @@ void AddManagers() {
 }
 
 void MainScene() {
-    AddCameras();
-    AddWindows();
+    AddWindows(AddCameras());
     AddManagers();
     AddCopy(nullptr, stage::WORKBENCH);
 }

@@ -2,6 +2,7 @@
 #include "content/kit/parts.h"
 #include "content/kit/widgets.h"
 #include "content/shell/sound.h"
+#include "shell/safe_area/banner_area.h"
 #include "shell/startup/launch_game.h"
 #include "shell/startup/loading.h"
 
@@ -12,9 +13,27 @@ using namespace kit;
 
 // Over the windows of "Main", which wakes behind the loading screen.
 constexpr int LOADING_ORDER = 100;
+// Over every window, as the banner is.
+constexpr int BANNER_ORDER = 200;
+
+// The strip behind the publisher's banner, which stays for the whole game. In pixels, as the banner is.
+void BannerStrip() {
+    Ref<Node> screen = AddRect(nullptr, "Banner Background", Middle({}, {1080, 1920}))->node;
+    screen->layer = Layer::UI;
+    screen->Add<Canvas>()->sortingOrder = BANNER_ORDER;
+    Ref<Panel> strip = AddPanel(screen, "Strip", {{0, 0}, {1, 0}, {}, {0, 0}}, CREAM, 0);
+    strip->topColor = WHITE;
+    strip->bottomColor = CREAM;
+    strip->shadowColor = INK.WithAlpha(0.28f);
+    strip->shadowOffset = {0, 4};
+    strip->raycastTarget = true;
+    strip->node->SetActive(false);
+    screen->Add<BannerBackgroundController>()->backgroundImage = strip->node;
+}
 
 void LoadingScene() {
     SoundFacade();
+    BannerStrip();
 
     Ref<Node> screen = AddCanvas("Loading Screen", LOADING_ORDER)->node;
     Ref<Panel> ground = AddPanel(screen, "Ground", Cover(Vec2(-4)), WHITE, 0);
@@ -31,6 +50,7 @@ void LoadingScene() {
 
 void LauncherScene() {
     SoundFacade();
+    BannerStrip();
     AddWith<LaunchGame>(nullptr, "LaunchGame");
 }
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/backend/gl_context.h"
+#include "platform/base/time.h"
 #include "platform/device/device.h"
 #include "platform/render/screen.h"
 
@@ -123,7 +124,8 @@ void AppWindow::Present() const { GlContext::Present(leftBar, 0); }
 float AppWindow::WaitForNextFrame() {
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode);
-    const int rate = mode.refresh_rate > 0 ? mode.refresh_rate : USUAL_REFRESH_RATE;
+    const int displayRate = mode.refresh_rate > 0 ? mode.refresh_rate : USUAL_REFRESH_RATE;
+    const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : displayRate;
     std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(PACED_SHARE / rate));
 
     const auto previous = frameStart;

@@ -11,6 +11,7 @@ float unscaledDelta = 0;
 double now = 0;
 double unscaledNow = 0;
 int64_t frameCount = 0;
+int targetFrameRate = 0;
 
 }  // namespace
 
@@ -21,6 +22,8 @@ double UnscaledNow() { return unscaledNow; }
 int64_t FrameCount() { return frameCount; }
 float Scale() { return scale; }
 void SetScale(float value) { scale = std::max(0.f, value); }
+int TargetFrameRate() { return targetFrameRate; }
+void SetTargetFrameRate(int rate) { targetFrameRate = rate; }
 
 void BeginFrame(float realSeconds) {
     unscaledDelta = std::min(std::max(0.f, realSeconds), MAX_DELTA);

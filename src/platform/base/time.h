@@ -19,6 +19,10 @@ int64_t FrameCount();
 float Scale();
 void SetScale(float scale);
 
+// How many frames a second the window aims at; 0 or less, as at first, paces it by the display.
+int TargetFrameRate();
+void SetTargetFrameRate(int rate);
+
 // For the loop.
 void BeginFrame(float realSeconds);
 

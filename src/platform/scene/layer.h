@@ -28,6 +28,9 @@ public:
         for (Layer layer : layers) bits |= bit(layer);
     }
     static constexpr LayerMask All() { return LayerMask(~0u); }
+    // Bit n stands for layer n.
+    static constexpr LayerMask FromBits(uint32_t bits) { return LayerMask(bits); }
+    constexpr uint32_t Bits() const { return bits; }
 
     constexpr bool Has(Layer layer) const { return (bits & bit(layer)) != 0; }
     constexpr LayerMask With(Layer layer) const { return LayerMask(bits | bit(layer)); }

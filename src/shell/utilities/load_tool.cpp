@@ -1,15 +1,15 @@
 #include "shell/utilities/load_tool.h"
 
-#include "shell/utilities/utils.h"
+#include "core/utilities/object_util.h"
 
 namespace bauble::LoadTool {
 
 Ref<Node> Copy(Ref<Node> original, Ref<Node> parent, StayOption stay) {
-    if (!original) return nullptr;
-    const Ref<Node> copy = Instantiate(original, stay == StayOption::World ? nullptr : parent);
-    if (stay == StayOption::World) copy->SetParent(parent, Keep::World);
-    if (stay == StayOption::Reset) Utils::ResetTransform(copy);
-    return copy;
+    using Framework = KR::Core::TransformUtil::StayOption;
+    const Framework option = stay == StayOption::World   ? Framework::World
+                             : stay == StayOption::Reset ? Framework::Reset
+                                                         : Framework::Local;
+    return KR::Core::ObjectUtil::Instantiate(original, parent, option);
 }
 
 }  // namespace bauble::LoadTool

@@ -26,7 +26,8 @@ Ref<CoinAssetBar> AddCoinCounter(Ref<Node> parent) {
     pill->borderColor = INK;
     Ref<CoinAssetBar> counter = pill->node->Add<CoinAssetBar>();
     counter->m_icon = AddPicture(pill->node, "Icon", At({0, 0.5f}, {16, 0}, {116, 116}), "ui/coin");
-    counter->m_content = AddLabel(pill->node, "Count", Middle({26, 0}, {156, 70}), "0", {56, INK});
+    counter->m_content =
+        GameWritten(AddLabel(pill->node, "Count", Middle({26, 0}, {156, 70}), "0", {56, INK}));
     counter->m_content->wrap = false;
     counter->m_changeAnim = true;
     return counter;

@@ -41,7 +41,7 @@ Ref<Image> AddPraise(Ref<Node> parent, const char* word, Color color) {
 Ref<Node> MainWindowTemplate() {
     Ref<Node> root = AddRect(nullptr, "UI_MainWindow")->node;
     Ref<MainWindow> hud = root->Add<MainWindow>();
-    hud->levelText = AddLabel(root, "Day", Top({0, -105}, {620, 130}), "DAY 1", TITLE);
+    hud->levelText = GameWritten(AddLabel(root, "Day", Top({0, -105}, {620, 130}), "DAY 1", TITLE));
     hud->progressBar = AddProgressPointBar(root, "Steps", Top({0, -215}, {700, 60}));
 
     // On the plain wall between the workbench's shelf and its rail, which keep their share of the screen's

@@ -120,7 +120,7 @@ Ref<UnlockPanelWindow> UnlockPanel(const char* key, UnlockPanelTheme theme, cons
     AddHeadings(*window);
 
     window->doneButton = AddButton(root, "Done", Middle({0, -700}, BUTTON_SIZE), "GREAT!");
-    window->doneButtonText = window->doneButton->node->GetInChildren<Text>();
+    window->doneButtonText = GameWritten(window->doneButton->node->GetInChildren<Text>());
     PopIn(window->doneButton->node);
 
     window->SetTheme(theme);
