@@ -131,6 +131,8 @@ TEST_F(GameFlowTest, TheFirstDayIsTheNutRingWithoutCustomerOrChoiceAndEndsWithTw
     EXPECT_FALSE(CustomersManager::Instance()->m_environment->IsActiveSelf());
     RunSeconds(0.5f);
     EXPECT_TRUE(sdk.IsBannerShown());
+    const auto bannerRequests = [&] { return std::ranges::count(sdk.History(), "showBanner"); };
+    const auto firstStart = bannerRequests();
 
     Tap(Named("Win"));
     EXPECT_EQ(Prefs::GetInt("Level"), 1);
@@ -140,7 +142,9 @@ TEST_F(GameFlowTest, TheFirstDayIsTheNutRingWithoutCustomerOrChoiceAndEndsWithTw
     EXPECT_EQ(Counter()->levelTxt->text, "DAY 2");
     EXPECT_THAT(MissionEvents(), ElementsAre("missionStarted new", "missionComplete new"));
     EXPECT_EQ(sdk.CallsOf("missionComplete").front().params.at("CompletedType"), AnalyticsValue("win"));
-    EXPECT_EQ(std::ranges::count(sdk.History(), "showBanner"), 1);
+    // Only the banner's own area asks again: the flow asks once a process.
+    RunSeconds(0.5f);
+    EXPECT_EQ(bannerRequests(), firstStart + 1);
 }
 
 TEST_F(GameFlowTest, ACustomerIsAcceptedAndTheChosenMechanicsSceneIsLoaded) {

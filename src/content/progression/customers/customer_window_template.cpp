@@ -53,7 +53,7 @@ Ref<Node> AddVipEffect(Ref<Node> root) {
 Ref<Node> CustomerWindowTemplate() {
     Ref<Node> root = AddRect(nullptr, "UI_CustomerWindow")->node;
     Ref<CustomerWindow> window = root->Add<CustomerWindow>();
-    window->levelTxt = AddLabel(root, "Day", Top({0, -105}, {620, 130}), "DAY 2", TITLE);
+    window->levelTxt = GameWritten(AddLabel(root, "Day", Top({0, -105}, {620, 130}), "DAY 2", TITLE));
     AddNextUnlock(*window, root);
     window->unlockConfig = Assets::Load<UnlockConfig>(UnlockConfig::KEY);
 
