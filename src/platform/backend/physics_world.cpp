@@ -86,6 +86,8 @@ struct ProxyImpl final : PhysicsProxy {
     btCollisionObject fixedObject;
     bool inQuery = false;
     bool inDynamics = false;
+    // Its body has gone, so it must find its place again.
+    bool orphaned = false;
 
     explicit ProxyImpl(Collider& owner) : owner(&owner), node(owner.node.Get()) {
         for (btCollisionObject* object : {&queryObject, &fixedObject}) {
@@ -118,6 +120,8 @@ struct BodyImpl final : PhysicsBody {
     bool inWorld = false;
     Vec3 position;
     Quat rotation;
+    // Where a kinematic body stood at the last step, so that it moves smoothly through several.
+    btTransform lastStep = btTransform::getIdentity();
 
     explicit BodyImpl(Rigidbody& owner);
     ~BodyImpl() override;
@@ -230,7 +234,10 @@ BodyImpl::BodyImpl(Rigidbody& owner) : owner(&owner), node(owner.node.Get()) {
 
 BodyImpl::~BodyImpl() {
     if (inWorld) World().dynamics.removeRigidBody(rigid.get());
-    for (ProxyImpl* member : members) member->body = nullptr;
+    for (ProxyImpl* member : members) {
+        member->body = nullptr;
+        member->orphaned = true;
+    }
     std::erase(World().bodies, this);
 }
 
@@ -293,6 +300,7 @@ void BodyImpl::Rebuild() {
     const btTransform placed = NodeTransform() * btTransform(btQuaternion::getIdentity(), centerOfMass);
     rigid->setWorldTransform(placed);
     rigid->setInterpolationWorldTransform(placed);
+    lastStep = placed;
     World().dynamics.addRigidBody(rigid.get());
     inWorld = true;
 }
@@ -346,7 +354,8 @@ void Update(PhysicsProxy& base, const ColliderShape& shape, Vec3 scale, Vec3 pos
     Worlds& world = World();
     BodyImpl* const newBody = static_cast<BodyImpl*>(body);
     const bool reshaped = !(shape == proxy.shape) || scale != proxy.scale;
-    const bool recast = reshaped || isTrigger != proxy.isTrigger || newBody != proxy.body;
+    const bool recast = reshaped || isTrigger != proxy.isTrigger || newBody != proxy.body || proxy.orphaned;
+    proxy.orphaned = false;
 
     if (recast) {
         Leave(world.touches, proxy.queryObject, proxy.inQuery);
@@ -462,13 +471,25 @@ void ApplyImpulse(PhysicsBody& base, Vec3 impulse, Vec3 point) {
 
 bool IsDynamic(const PhysicsBody& body) { return !static_cast<const BodyImpl&>(body).isKinematic; }
 
-void Step(float seconds, Vec3 gravity) {
+void Step(float seconds, int steps, Vec3 gravity) {
     Worlds& world = World();
+    std::vector<std::pair<BodyImpl*, btTransform>> moving;
     for (BodyImpl* body : world.bodies) {
         if (body->dirty) body->Rebuild();
         body->rigid->setGravity(body->useGravity ? ToEngine(gravity) : btVector3(0, 0, 0));
+        if (body->isKinematic) moving.emplace_back(body, body->rigid->getWorldTransform());
     }
-    world.dynamics.stepSimulation(seconds, 0);
+    for (int step = 1; step <= steps; ++step) {
+        const btScalar share = static_cast<btScalar>(step) / static_cast<btScalar>(steps);
+        for (auto& [body, goal] : moving) {
+            btTransform between;
+            between.setOrigin(body->lastStep.getOrigin().lerp(goal.getOrigin(), share));
+            between.setRotation(body->lastStep.getRotation().slerp(goal.getRotation(), share));
+            body->rigid->setWorldTransform(between);
+        }
+        world.dynamics.stepSimulation(seconds / static_cast<btScalar>(steps), 0);
+    }
+    for (auto& [body, goal] : moving) body->lastStep = goal;
 }
 
 std::vector<Touch> FindTouches() {
@@ -531,13 +552,30 @@ struct AnyContact : btCollisionWorld::ContactResultCallback {
 std::optional<Hit> Raycast(const PhysicsProxy& base, const Ray& ray, float maxDistance) {
     const auto& proxy = static_cast<const ProxyImpl&>(base);
     if (!proxy.queryShape) return std::nullopt;
-    const btVector3 from = ToEngine(ray.origin);
-    const btVector3 to = ToEngine(ray.At(maxDistance));
+    // The engine finds the hit as a share of the ray's length, so the ray is cut to the shape's box first: a
+    // long one would land a tiny thing's width off.
     btVector3 min, max;
     proxy.queryShape->getAabb(proxy.queryObject.getWorldTransform(), min, max);
-    btScalar fraction = 1;
-    btVector3 normal;
-    if (!btRayAabb(from, to, min, max, fraction, normal)) return std::nullopt;
+    const btVector3 origin = ToEngine(ray.origin);
+    const btVector3 direction = ToBullet(ray.direction);
+    btScalar enter = 0, leave = maxDistance * SCALE;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (direction[axis] == 0) {
+            if (origin[axis] < min[axis] || origin[axis] > max[axis]) return std::nullopt;
+            continue;
+        }
+        btScalar near = (min[axis] - origin[axis]) / direction[axis];
+        btScalar far = (max[axis] - origin[axis]) / direction[axis];
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+    }
+    if (enter > leave) return std::nullopt;
+    const btScalar slack = (max - min).length() * 0.01f + DEFAULT_MARGIN;
+    const btScalar start = std::max<btScalar>(0, enter - slack);
+    const btScalar end = std::min<btScalar>(maxDistance * SCALE, leave + slack);
+    const btVector3 from = origin + direction * start;
+    const btVector3 to = origin + direction * end;
 
     NearestHit hit(from, to);
     btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
@@ -545,7 +583,7 @@ std::optional<Hit> Raycast(const PhysicsProxy& base, const Ray& ray, float maxDi
                                     const_cast<btCollisionObject*>(&proxy.queryObject),
                                     proxy.queryShape.get(), proxy.queryObject.getWorldTransform(), hit);
     if (!hit.hasHit()) return std::nullopt;
-    return Hit{.distance = hit.m_closestHitFraction * maxDistance,
+    return Hit{.distance = (start + hit.m_closestHitFraction * (end - start)) / SCALE,
                .point = ToWorld(hit.m_hitPointWorld),
                .normal = glm::normalize(FromBullet(hit.m_hitNormalWorld)),
                .triangleIndex = proxy.shape.kind == ColliderShape::Kind::Mesh ? hit.triangleIndex : -1};

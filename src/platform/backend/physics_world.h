@@ -45,8 +45,9 @@ Vec3 CenterOfMass(const PhysicsBody& body);
 void ApplyImpulse(PhysicsBody& body, Vec3 impulse, Vec3 point);
 bool IsDynamic(const PhysicsBody& body);
 
-// Moves the bodies that are not kinematic, with gravity in world units a second squared.
-void Step(float seconds, Vec3 gravity);
+// Moves the bodies that are not kinematic in as many equal steps, with gravity in world units a second
+// squared. Kinematic bodies go to their nodes' poses bit by bit.
+void Step(float seconds, int steps, Vec3 gravity);
 
 // The pairs of colliders that touch, with the contacts as the first hears of them.
 struct Touch {

@@ -263,7 +263,7 @@ void Simulate() {
     PhysicsSync::All();
     PhysicsSync::RememberVelocities();
     const int steps = static_cast<int>(std::ceil(delta / MAX_STEP));
-    for (int i = 0; i < steps; ++i) PhysicsWorld::Step(delta / steps, GRAVITY);
+    PhysicsWorld::Step(delta, steps, GRAVITY);
     PhysicsSync::WriteBack();
     PhysicsSync::All();
     Report(PhysicsWorld::FindTouches());

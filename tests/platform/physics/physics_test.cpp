@@ -102,6 +102,7 @@ TEST_F(PhysicsTest, RaysLandOnTheFacesOfTinyThingsOnTheirLayers) {
     };
     const Case cases[] = {
         {{-0.6f, 0.5f, 0}, {Layer::Cuttable}, Physics::Triggers::Hit, "Cube", {0.295f, 0.5f, 0}, -RIGHT},
+        {{-900, 0.5f, 0}, {Layer::Cuttable}, Physics::Triggers::Hit, "Cube", {0.295f, 0.5f, 0}, -RIGHT},
         {{-0.6f, 0.5f, 0}, LayerMask::All(), Physics::Triggers::Hit, "Screen", {0.1995f, 0.5f, 0}, -RIGHT},
         {{-0.6f, 0.5f, 0}, LayerMask::All(), Physics::Triggers::Ignore, "Cube", {0.295f, 0.5f, 0}, -RIGHT},
         {{-0.6f, 0.521f, 0},
@@ -135,6 +136,7 @@ TEST_F(PhysicsTest, RaysLandOnTheFacesOfTinyThingsOnTheirLayers) {
     for (const RaycastHit& hit : Physics::RaycastAll(along)) names.push_back(hit.collider->node->name);
     EXPECT_THAT(names, ElementsAre("Screen", "Cube"));
     EXPECT_FALSE(Physics::Raycast(along, 0.79f, {Layer::Cuttable}));
+    EXPECT_FALSE(Physics::Raycast({cube->node->Position(), RIGHT}, Physics::RAY_REACH, {Layer::Cuttable}));
     EXPECT_FALSE(Physics::Raycast(along, Physics::RAY_REACH, {Layer::Jewel}));
     cube->node->layer = Layer::Jewel;
     EXPECT_TRUE(Physics::Raycast(along, Physics::RAY_REACH, {Layer::Jewel}));
@@ -260,6 +262,15 @@ TEST_F(PhysicsTest, AFallingBodyLandsOnABoxAndSaysSo) {
     piece->node->SetPosition({0.1f, 0.55f, 0});
     RunSeconds(1);
     EXPECT_THAT(piece->node->Position(), IsNear(Vec3(0.1f, 0.505f, 0), 0.0005f));
+
+    // Without its body it stays put, and what falls on it stops there.
+    body->DestroyComponent();
+    const Ref<BoxCollider> chip = Solid<BoxCollider>("Chip", {0.1f, 0.55f, 0});
+    chip->size = Vec3(0.01f);
+    chip->node->Add<Rigidbody>();
+    RunSeconds(1);
+    EXPECT_THAT(piece->node->Position(), IsNear(Vec3(0.1f, 0.505f, 0), 0.0005f));
+    EXPECT_NEAR(chip->node->Position().y, 0.515f, 0.0005f);
 }
 
 TEST_F(PhysicsTest, BodiesTakeVelocitiesAndExplosionsOnlyWhileFree) {
