@@ -112,7 +112,8 @@ public:
 };
 
 // The triangles of a mesh as they were when it was given: edit the mesh and they stay, until UpdateMesh or
-// SetMesh. Rays hit the front of its triangles only. On a body that is not kinematic it is its convex hull.
+// SetMesh. Unless convex it is a surface: rays hit the front of its triangles only, and what lies wholly
+// inside touches nothing. On a body that is not kinematic it is its convex hull.
 class MeshCollider : public Collider {
 public:
     // Its convex hull, which can tell inside from outside.

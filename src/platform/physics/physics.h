@@ -87,7 +87,8 @@ std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = RAY_REACH
 std::vector<Ref<Collider>> OverlapBox(Vec3 center, Vec3 halfExtents, const Quat& orientation = {},
                                       LayerMask mask = LayerMask::All(), Triggers triggers = Triggers::Hit);
 
-// For the loop: moves the bodies by this frame's time and tells the listeners.
+// For the loop: moves the bodies by this frame's time and tells the listeners. While time stands still,
+// nothing moves and no one hears.
 void Simulate();
 
 }  // namespace Physics
