@@ -6,32 +6,28 @@
 namespace bauble {
 namespace {
 
-// Sweeps round its node's origin, so that the pile never comes to rest.
-class Sweeper : public Component {
-public:
-    Routine Sweep() {
-        while (true) {
-            node->Rotate({0, 3, 0});
-            co_await NextFrame();
-        }
-    }
-};
-
-// 40 pieces a centimetre across on a bench, kept moving by a kinematic arm, with a nut that a trigger cuts
+// 40 pieces a centimetre across in a tray, kept moving by a kinematic arm, with a nut that a trigger cuts
 // into and a ray each frame. Undrawn; the target is 1 ms.
 void PhysicsFrame(benchmark::State& state) {
     constexpr int PIECES = 40;
     const Ref<BoxCollider> bench = Node::Create("Bench")->Add<BoxCollider>();
     bench->size = {0.4f, 0.02f, 0.4f};
     bench->node->SetPosition({0, 0.49f, 0});
+    for (int side = 0; side < 4; ++side) {
+        const Ref<Node> wall = Node::Create("Wall");
+        wall->SetLocalEulerAngles({0, 90.f * static_cast<float>(side), 0});
+        wall->SetPosition(wall->Forward() * 0.2f + Vec3(0, 0.525f, 0));
+        wall->Add<BoxCollider>()->size = {0.4f, 0.05f, 0.01f};
+    }
 
     const Ref<Node> arm = Node::Create("Arm");
     arm->SetPosition({0, 0.51f, 0});
     const Ref<BoxCollider> blade = Node::Create("Blade", arm)->Add<BoxCollider>();
     blade->size = {0.3f, 0.02f, 0.005f};
     blade->node->Add<Rigidbody>()->isKinematic = true;
-    const Ref<Sweeper> sweeper = arm->Add<Sweeper>();
-    sweeper->StartRoutine(sweeper->Sweep());
+    const Ref<Spinner> sweeper = arm->Add<Spinner>();
+    sweeper->degreesPerFrame = 3;
+    sweeper->StartRoutine(sweeper->Spin());
 
     for (int i = 0; i < PIECES; ++i) {
         const Ref<Node> piece = Node::Create("Piece");
