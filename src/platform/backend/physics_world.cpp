@@ -23,6 +23,8 @@ constexpr float MARGIN_SHARE = 0.2f;
 constexpr float TOUCH_DISTANCE = 0.01f;
 // A hull of more corners than this is simplified for the bodies that move.
 constexpr int MAX_HULL_POINTS = 64;
+// The change of scale, as a share, that is too small to rebuild a shape for.
+constexpr float SCALE_TOLERANCE = 1e-5f;
 // A body with no shape turns as a ball this large, in engine units.
 constexpr float NO_SHAPE_RADIUS = 1;
 
@@ -78,7 +80,6 @@ struct ProxyImpl final : PhysicsProxy {
     btVector3 offset{0, 0, 0};
     Vec3 position;
     Quat rotation;
-    Layer layer = Layer::Default;
     bool isTrigger = false;
     BodyImpl* body = nullptr;
 
@@ -106,7 +107,6 @@ struct ProxyImpl final : PhysicsProxy {
 };
 
 struct BodyImpl final : PhysicsBody {
-    Rigidbody* owner;
     const Node* node;
     btCompoundShape compound{false};
     std::unique_ptr<btRigidBody> rigid;
@@ -224,7 +224,7 @@ btCollisionShape* ProxyImpl::Solid() {
     return solidShape.get();
 }
 
-BodyImpl::BodyImpl(Rigidbody& owner) : owner(&owner), node(owner.node.Get()) {
+BodyImpl::BodyImpl(Rigidbody& owner) : node(owner.node.Get()) {
     rigid = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(1, nullptr, &compound));
     rigid->setUserPointer(this);
     rigid->setUserIndex(BODY);
@@ -349,11 +349,14 @@ namespace PhysicsWorld {
 std::unique_ptr<PhysicsProxy> CreateProxy(Collider& owner) { return std::make_unique<ProxyImpl>(owner); }
 
 void Update(PhysicsProxy& base, const ColliderShape& shape, Vec3 scale, Vec3 position, const Quat& rotation,
-            Layer layer, bool isTrigger, PhysicsBody* body) {
+            bool isTrigger, PhysicsBody* body) {
     auto& proxy = static_cast<ProxyImpl&>(base);
     Worlds& world = World();
     BodyImpl* const newBody = static_cast<BodyImpl*>(body);
-    const bool reshaped = !(shape == proxy.shape) || scale != proxy.scale;
+    // A turning node's scale wobbles in the last digits, which must not rebuild its shape each frame.
+    const bool rescaled =
+        !(glm::all(glm::lessThanEqual(glm::abs(scale - proxy.scale), glm::abs(scale) * SCALE_TOLERANCE)));
+    const bool reshaped = !(shape == proxy.shape) || rescaled;
     const bool recast = reshaped || isTrigger != proxy.isTrigger || newBody != proxy.body || proxy.orphaned;
     proxy.orphaned = false;
 
@@ -372,7 +375,6 @@ void Update(PhysicsProxy& base, const ColliderShape& shape, Vec3 scale, Vec3 pos
         proxy.queryObject.setCollisionShape(proxy.queryShape.get());
         proxy.fixedObject.setCollisionShape(proxy.queryShape.get());
     }
-    proxy.layer = layer;
     const bool moved = position != proxy.position || rotation != proxy.rotation;
     proxy.position = position;
     proxy.rotation = rotation;
@@ -411,8 +413,9 @@ std::unique_ptr<PhysicsBody> CreateBody(Rigidbody& owner) { return std::make_uni
 void Update(PhysicsBody& base, float mass, bool isKinematic, bool useGravity, Vec3 position,
             const Quat& rotation, bool place) {
     auto& body = static_cast<BodyImpl&>(base);
+    mass = std::max(mass, SIMD_EPSILON);
     if (mass != body.mass || isKinematic != body.isKinematic) body.dirty = true;
-    body.mass = std::max(mass, SIMD_EPSILON);
+    body.mass = mass;
     body.isKinematic = isKinematic;
     body.useGravity = useGravity;
     body.position = position;

@@ -26,7 +26,7 @@ std::unique_ptr<PhysicsProxy> CreateProxy(Collider& owner);
 // Rebuilds the shape only when it or the scale has changed. `body` is the body whose shape this collider is
 // part of, or null.
 void Update(PhysicsProxy& proxy, const ColliderShape& shape, Vec3 scale, Vec3 position, const Quat& rotation,
-            Layer layer, bool isTrigger, PhysicsBody* body);
+            bool isTrigger, PhysicsBody* body);
 // Whether the shape has room in it: a mesh with no triangles has none, and the collider is then nowhere.
 bool HasShape(const PhysicsProxy& proxy);
 

@@ -167,7 +167,7 @@ bool PhysicsSync::Place(Collider& collider) {
     PhysicsBody* engineBody = body ? Place(*body) : nullptr;
     const Node& node = *collider.node;
     PhysicsWorld::Update(*collider.proxy, collider.Shape(), node.WorldScale(), node.Position(),
-                         node.Rotation(), node.layer, collider.isTrigger, engineBody);
+                         node.Rotation(), collider.isTrigger, engineBody);
     return PhysicsWorld::HasShape(*collider.proxy);
 }
 

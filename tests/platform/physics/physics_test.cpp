@@ -240,6 +240,11 @@ TEST_F(PhysicsTest, AFallingBodyLandsOnABoxAndSaysSo) {
     const Ref<Rigidbody> body = piece->node->Add<Rigidbody>();
     body->mass = 0.01f;
     const Ref<Witness> witness = piece->node->Add<Witness>();
+    // A moving mesh is its hull: a nut lying flat rests on its face.
+    const Ref<MeshCollider> nut = Solid<MeshCollider>("Nut", {-0.1f, 0.55f, 0});
+    nut->node->SetLocalEulerAngles({90, 0, 0});
+    nut->SetMesh(Ring(0.037f, 0.025f, 0.015f));
+    nut->node->Add<Rigidbody>();
 
     RunSeconds(0.1f);
     EXPECT_NEAR(body->Velocity().y, -9.81f * 0.1f, 0.02f);
@@ -248,6 +253,8 @@ TEST_F(PhysicsTest, AFallingBodyLandsOnABoxAndSaysSo) {
     EXPECT_NEAR(piece->node->Position().y, 0.505f, 0.0005f);
     EXPECT_THAT(body->Velocity(), IsNear(Vec3(), 0.01f));
     EXPECT_LT(glm::angle(piece->node->Rotation()), 0.01f);
+    EXPECT_NEAR(nut->node->Position().y, 0.5075f, 0.0005f);
+    EXPECT_GT(std::abs(nut->node->Forward().y), 0.9999f);
     EXPECT_THAT(witness->heard, ElementsAre("hit Bench"));
     ASSERT_THAT(witness->collisions, testing::SizeIs(1));
     const Collision& landing = witness->collisions[0];
