@@ -48,6 +48,7 @@ public:
     // that is not convex is its surface. `position` when the collider is not in the world.
     Vec3 ClosestPoint(Vec3 position) const;
 
+    // What the engine is to make of the fields; a change reaches it at the next query or physics phase.
     virtual ColliderShape Shape() const = 0;
 
     COPIED_FIELDS(Component, isTrigger)
@@ -56,6 +57,7 @@ protected:
     // Out of line, where the engine's side is known.
     Collider();
     ~Collider() override;
+    // Overrides must call these.
     void OnEnable() override;
     void OnDisable() override;
 
