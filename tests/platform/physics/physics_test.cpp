@@ -317,6 +317,27 @@ TEST_F(PhysicsTest, BodiesTakeVelocitiesAndExplosionsOnlyWhileFree) {
     EXPECT_GT(std::abs(glm::dot(bodies[2]->node->Rotation(), AngleAxis(Degrees(5), -RIGHT))), 0.9999f);
 }
 
+TEST_F(PhysicsTest, AKinematicBladePushesAPieceAtItsOwnPace) {
+    const Ref<BoxCollider> bench = Solid<BoxCollider>("Bench", {0, 0.49f, 0});
+    bench->size = {0.5f, 0.02f, 0.5f};
+    const Ref<BoxCollider> piece = Solid<BoxCollider>("Piece", {0, 0.505f, 0});
+    piece->size = Vec3(0.01f);
+    const Ref<Rigidbody> body = piece->node->Add<Rigidbody>();
+    const Ref<BoxCollider> blade = Solid<BoxCollider>("Blade", {-0.05f, 0.51f, 0});
+    blade->size = {0.002f, 0.02f, 0.05f};
+    blade->node->Add<Rigidbody>()->isKinematic = true;
+
+    // 0.12 a second, in frames of four steps each.
+    float fastest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        blade->node->SetPosition(blade->node->Position() + RIGHT * 0.002f);
+        RunFrames();
+        fastest = std::max(fastest, body->Velocity().x);
+    }
+    EXPECT_GT(piece->node->Position().x, blade->node->Position().x + 0.005f);
+    EXPECT_LT(fastest, 0.25f);
+}
+
 TEST_F(PhysicsTest, ClosestPointsLieOnTheSurfaceOrAreThePointInside) {
     const Ref<SphereCollider> sander = Solid<SphereCollider>("Sander", {0, 0.5f, 0});
     sander->radius = 0.01f;
