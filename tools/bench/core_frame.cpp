@@ -5,16 +5,6 @@
 namespace bauble {
 namespace {
 
-class Spinner : public Component {
-public:
-    Routine Spin() {
-        while (true) {
-            node->Rotate({0, 1, 0});
-            co_await NextFrame();
-        }
-    }
-};
-
 // 2,000 nodes, 200 routines that all resume and 200 tweens, undrawn. The target is 0.3 ms.
 void CoreFrame(benchmark::State& state) {
     constexpr int TREES = 200;

@@ -4,6 +4,7 @@
 #include "platform/base/time.h"
 #include "platform/input/input.h"
 #include "platform/particles/particle_system.h"
+#include "platform/physics/physics.h"
 #include "platform/render/graphics.h"
 #include "platform/render/virtual_camera.h"
 #include "platform/routines/scheduler.h"
@@ -23,6 +24,7 @@ void Advance(float realSeconds, Draw draw) {
     PointerEvents::Dispatch();
 
     Lifecycle::RunStarts();
+    Physics::Simulate();
     Lifecycle::RunUpdates();
     Tween::UpdateAll();
     Routines::ResumeDue();
