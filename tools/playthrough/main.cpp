@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "playthrough/run.h"
+#include "playthrough/playthrough.h"
 
 int main(int argc, char** argv) {
     using namespace bauble::playthrough;
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
     try {
-        Run run(options);
+        Playthrough run(options);
         return run.Play();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "playthrough: %s\n", error.what());

@@ -1,4 +1,4 @@
-#include "playthrough/run.h"
+#include "playthrough/playthrough.h"
 
 #include "platform/base/calendar.h"
 #include "platform/base/time.h"
@@ -27,7 +27,7 @@ std::unique_ptr<ScriptedSdk> makeSdk(ScriptedSdk::Ads ads) {
 
 }  // namespace
 
-Run::Run(Options given)
+Playthrough::Playthrough(Options given)
     : options(std::move(given)),
       storage(madeFolder(options.data)),
       madeSdk(makeSdk(options.ads)),
@@ -41,16 +41,16 @@ Run::Run(Options given)
     players = Players::Make();
 }
 
-Run::~Run() = default;
+Playthrough::~Playthrough() = default;
 
-int Run::Level() const {
+int Playthrough::Level() const {
     const Ref<LevelManager> levels = LevelManager::Instance();
     return levels ? levels->currentLevel : -1;
 }
 
-void Run::Wait(float seconds) { finger.Wait(seconds); }
+void Playthrough::Wait(float seconds) { finger.Wait(seconds); }
 
-void Run::step() {
+void Playthrough::step() {
     const bool drawn = shots.WantsFrame();
     Frame::Advance(options.FrameSeconds(), drawn ? Frame::Draw::Yes : Frame::Draw::No);
     shots.Ran(drawn ? Graphics::Screenshot() : nullptr);
@@ -60,7 +60,7 @@ void Run::step() {
         fmt::print(stderr, "Missing asset {} {}\n", missing[missingSeen], where());
 }
 
-std::pair<Player*, Ref<Node>> Run::showing() const {
+std::pair<Player*, Ref<Node>> Playthrough::showing() const {
     for (const auto& [rank, player] : players) {
         if (Input::IsBlocked() && rank != Rank::Ads) break;
         if (const Ref<Node> screen = player->Find()) return {player.get(), screen};
@@ -68,9 +68,9 @@ std::pair<Player*, Ref<Node>> Run::showing() const {
     return {};
 }
 
-bool Run::finished() const { return firstLevel >= 0 && Level() >= firstLevel + options.days; }
+bool Playthrough::finished() const { return firstLevel >= 0 && Level() >= firstLevel + options.days; }
 
-std::string Run::where() const {
+std::string Playthrough::where() const {
     const int level = Level();
     std::string place = level < 0 ? "before the first day" : fmt::format("on day {}", level + 1);
     if (partScreen)
@@ -78,7 +78,7 @@ std::string Run::where() const {
     return place + (part == "ad" ? " during an ad" : " between screens");
 }
 
-void Run::fail(std::string why) {
+void Playthrough::fail(std::string why) {
     failure = fmt::format("Stuck {}: {}", where(), why);
     if (!partScreen) {
         const Ref<UIManager> windows = UIManager::Instance();
@@ -94,7 +94,7 @@ void Run::fail(std::string why) {
                                                              : "; no picture could be written";
 }
 
-int Run::Play() {
+int Playthrough::Play() {
     Monkey(finger, options.seed).Play(options.monkey, Screen::Size());
     const double limit = Time::UnscaledNow() + MOST_SECONDS_A_DAY * options.days;
     while (!finished()) {

@@ -12,7 +12,7 @@
 
 namespace bauble::playthrough {
 
-class Run : public Turn {
+class Playthrough : public Turn {
 public:
     // A part that lasts this long, in seconds of the game's clock, is stuck: with a screen that a player
     // knows, or with none.
@@ -25,8 +25,8 @@ public:
 
     // Opens the data folder, starts drawing and starts the game. Throws std::runtime_error when the folder
     // is held by another process or there is no OpenGL ES 3.1.
-    explicit Run(Options options);
-    ~Run() override;
+    explicit Playthrough(Options options);
+    ~Playthrough() override;
 
     // Plays until it has done what was asked or cannot go on. Gives the exit code: 0 only when it did what
     // was asked with no fault and no missing asset.
