@@ -118,7 +118,12 @@ int Playthrough::Play() {
             break;
         }
         const int before = finger.Frames();
-        if (player) player->Play(*this, screen);
+        try {
+            if (player) player->Play(*this, screen);
+        } catch (const std::exception& error) {
+            fail(fmt::format("its player failed: {}", error.what()));
+            break;
+        }
         if (finger.Frames() == before) finger.Wait(0);
     }
     shots.EndPart();
