@@ -11,8 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/scenes.h"
 #include "platform/ui/finger.h"
 #include "playthrough/options.h"
+#include "shell/windows/ui_manager.h"
 
 namespace bauble::playthrough {
 
@@ -46,6 +48,23 @@ public:
     // that runs no frame is followed by one.
     virtual void Play(Turn& turn, Ref<Node> screen) = 0;
 };
+
+// For Find: the node of the first component of this type that shows, else empty.
+template <class T>
+Ref<Node> FirstShown() {
+    for (Ref<T> each : Scenes::FindAll<T>()) {
+        if (each->node->IsShown()) return each->node;
+    }
+    return nullptr;
+}
+
+// For Find: the main window while it is a T and shows, else empty.
+template <class T>
+Ref<Node> MainWindowShown() {
+    const Ref<UIManager> windows = UIManager::Instance();
+    const Ref<T> main = windows ? windows->GetMainWindow().As<T>() : nullptr;
+    return main && main->node->IsShown() ? main->node : nullptr;
+}
 
 // Which screen is played when several show at once: the first rank that has one.
 enum class Rank { Ads, Popups, Panels, Windows, Steps };

@@ -2,7 +2,6 @@
 // day by day. A bottle whose ad brought no reward is not asked for again on that screen.
 #include "playthrough/player.h"
 #include "progression/flow/choose_mechanic_window.h"
-#include "shell/windows/ui_manager.h"
 
 namespace bauble::playthrough {
 namespace {
@@ -11,12 +10,7 @@ class ChooseMechanicPlayer : public Player {
 public:
     std::string_view Name() const override { return "mechanic choice"; }
 
-    Ref<Node> Find() const override {
-        const Ref<UIManager> windows = UIManager::Instance();
-        const Ref<ChooseMechanicWindow> choice =
-            windows ? windows->GetMainWindow().As<ChooseMechanicWindow>() : nullptr;
-        return choice && choice->node->IsShown() ? choice->node : nullptr;
-    }
+    Ref<Node> Find() const override { return MainWindowShown<ChooseMechanicWindow>(); }
 
     void Play(Turn& turn, Ref<Node> screen) override {
         const Ref<ChooseMechanicWindow> choice = screen->Get<ChooseMechanicWindow>();

@@ -1,7 +1,6 @@
 // The counter before each day but the first: the customer is accepted, a VIP too, whatever her ad costs.
 #include "progression/customers/customer_window.h"
 #include "playthrough/player.h"
-#include "shell/windows/ui_manager.h"
 
 namespace bauble::playthrough {
 namespace {
@@ -10,11 +9,7 @@ class CustomerWindowPlayer : public Player {
 public:
     std::string_view Name() const override { return "customer window"; }
 
-    Ref<Node> Find() const override {
-        const Ref<UIManager> windows = UIManager::Instance();
-        const Ref<CustomerWindow> counter = windows ? windows->GetMainWindow().As<CustomerWindow>() : nullptr;
-        return counter && counter->node->IsShown() ? counter->node : nullptr;
-    }
+    Ref<Node> Find() const override { return MainWindowShown<CustomerWindow>(); }
 
     void Play(Turn& turn, Ref<Node> screen) override {
         const Ref<CustomerWindow> counter = screen->Get<CustomerWindow>();

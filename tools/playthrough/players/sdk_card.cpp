@@ -1,5 +1,4 @@
 // A card of the SDK's, such as the one that asks for a rating: answered with its mildest button.
-#include "platform/scene/scenes.h"
 #include "platform/sdk/rate_us_canvas.h"
 #include "platform/ui/button.h"
 #include "playthrough/player.h"
@@ -14,12 +13,7 @@ class SdkCardPlayer : public Player {
 public:
     std::string_view Name() const override { return "sdk card"; }
 
-    Ref<Node> Find() const override {
-        for (Ref<SdkCard> card : Scenes::FindAll<SdkCard>()) {
-            if (card->node->IsShown()) return card->node;
-        }
-        return nullptr;
-    }
+    Ref<Node> Find() const override { return FirstShown<SdkCard>(); }
 
     void Play(Turn& turn, Ref<Node> screen) override {
         const std::vector<Ref<Button>> buttons = screen->GetAllInChildren<Button>();

@@ -1,5 +1,4 @@
 // The settings card over the HUD or the choice: closed with its own button.
-#include "platform/scene/scenes.h"
 #include "playthrough/player.h"
 #include "progression/hud/set_window.h"
 
@@ -10,12 +9,7 @@ class SettingsPlayer : public Player {
 public:
     std::string_view Name() const override { return "settings"; }
 
-    Ref<Node> Find() const override {
-        for (Ref<SetWindow> settings : Scenes::FindAll<SetWindow>()) {
-            if (settings->node->IsShown()) return settings->node;
-        }
-        return nullptr;
-    }
+    Ref<Node> Find() const override { return FirstShown<SetWindow>(); }
 
     void Play(Turn& turn, Ref<Node> screen) override {
         turn.Tap(screen->Find("Card/Close"), "its close button");

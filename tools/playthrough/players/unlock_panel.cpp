@@ -1,5 +1,4 @@
 // The panels that announce what a day has unlocked: the player waits for the done button and presses it.
-#include "platform/scene/scenes.h"
 #include "playthrough/player.h"
 #include "progression/unlocks/unlock_panel_window.h"
 
@@ -10,12 +9,7 @@ class UnlockPanelPlayer : public Player {
 public:
     std::string_view Name() const override { return "unlock panel"; }
 
-    Ref<Node> Find() const override {
-        for (Ref<UnlockPanelWindow> panel : Scenes::FindAll<UnlockPanelWindow>()) {
-            if (panel->node->IsShown()) return panel->node;
-        }
-        return nullptr;
-    }
+    Ref<Node> Find() const override { return FirstShown<UnlockPanelWindow>(); }
 
     void Play(Turn& turn, Ref<Node> screen) override {
         turn.Tap(screen->Get<UnlockPanelWindow>()->doneButton->node, "the done button");
