@@ -130,6 +130,8 @@ void SetBlocked(bool blocked) {
     state.liftFingers |= blocked;
 }
 
+bool IsBlocked() { return state.blocked; }
+
 void Push(InputEvent event) { state.queue.push_back(std::move(event)); }
 
 void BeginFrame() {

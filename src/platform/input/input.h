@@ -56,6 +56,7 @@ bool IsTextEntryOn();
 
 // While blocked, no press reaches the game, and a finger that was down is released.
 void SetBlocked(bool blocked);
+bool IsBlocked();
 
 // For the backend and the playthrough.
 void Push(InputEvent event);

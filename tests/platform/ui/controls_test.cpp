@@ -1,6 +1,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/finger.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/scroll_view.h"
@@ -108,6 +109,43 @@ TEST_F(ControlsTest, AButtonThatIsOffCoveredOrInterruptedDoesNotClick) {
     UiRect::Of(cover)->SetOffsetMax({170, 300});
     Tap(button->node);
     EXPECT_EQ(clicks, 1);
+}
+
+// The finger of the tests and the playthrough presses only what a person could.
+TEST_F(ControlsTest, TheFingerTapsNoControlThatIsHiddenCoveredOffScreenOrOff) {
+    Ref<Button> button = CountingButton({{100, 100}, {200, 200}});
+    Finger finger([this] { RunFrames(); }, frameSeconds);
+    const struct {
+        const char* why;
+        std::function<void()> make;
+        std::function<void()> undo;
+    } cases[] = {
+        {"hidden", [&] { button->node->SetActive(false); }, [&] { button->node->SetActive(true); }},
+        {"covered",
+         [&] {
+             Box({{0, 0}, {300, 300}})->name = "Cover";
+         },
+         [&] { canvas->Find("Cover")->Destroy(); }},
+        {"off screen",
+         [&] {
+             UiRect::Of(button->node)->SetOffsets({-300, 100}, {-200, 200});
+         },
+         [&] {
+             UiRect::Of(button->node)->SetOffsets({100, 100}, {200, 200});
+         }},
+        {"not interactable", [&] { button->SetInteractable(false); }, [&] { button->SetInteractable(true); }},
+    };
+    for (const auto& [why, make, undo] : cases) {
+        make();
+        RunFrames();
+        const int framesBefore = finger.Frames();
+        EXPECT_FALSE(finger.Tap(button->node)) << why;
+        EXPECT_EQ(finger.Frames(), framesBefore) << why << ": it touched the screen";
+        undo();
+        RunFrames();
+        EXPECT_TRUE(finger.Tap(button->node)) << why;
+    }
+    EXPECT_EQ(clicks, std::ssize(cases));
 }
 
 TEST_F(ControlsTest, TheCopyOfAButtonCallsTheCopyOfWhatItIsBoundTo) {

@@ -1,0 +1,88 @@
+// The players one by one, on the real windows of "Main".
+#include "content/shell/sound.h"
+#include "playthrough/player.h"
+#include "progression/customers/customer_window.h"
+#include "progression/flow/choose_mechanic_window.h"
+#include "shell/windows/ui_manager.h"
+#include "support/progression_test.h"
+
+namespace bauble::playthrough {
+namespace {
+
+class PlayersTest : public ProgressionTest, public Turn {
+protected:
+    PlayersTest() : players(Players::Make()) {
+        SoundFacade();
+        RunFrames();
+        for (const char* scene : {"Scenes/Levels/NutRing", "Scenes/CreateJewel/CreateJewel"})
+            Assets::AddScene(scene, [scene] { Node::Create(scene); });
+    }
+
+    static bool Playing(const char* level) { return bool(Scenes::FindNode(level)); }
+
+    const Options& Settings() const override { return options; }
+    Finger& Hand() override { return finger; }
+    int Level() const override { return LevelManager::Instance()->currentLevel; }
+    void Wait(float seconds) override { finger.Wait(seconds); }
+    void WaitFor(std::string what) override { waitingFor = std::move(what); }
+
+    // The player that the playthrough would let play, by name; empty for none.
+    std::string Showing() { return Playing() ? std::string(Playing()->player->Name()) : ""; }
+    const RankedPlayer* Playing() {
+        for (const RankedPlayer& each : players) {
+            if (each.player->Find()) return &each;
+        }
+        return nullptr;
+    }
+    // Lets the player that shows play once.
+    void PlayOnce() {
+        const RankedPlayer* playing = Playing();
+        ASSERT_TRUE(playing);
+        playing->player->Play(*this, playing->player->Find());
+        RunFrames();
+    }
+
+    Options options;
+    Finger finger{[this] { RunFrames(); }, frameSeconds};
+    std::vector<RankedPlayer> players;
+    std::string waitingFor;
+};
+
+TEST_F(PlayersTest, TheSettingsAreClosedBeforeTheCounterIsPlayedAndTheChoiceTakesWhatIsUnlocked) {
+    LoadMain(1);
+    RunSeconds(1);
+    EXPECT_EQ(Showing(), "customer window");
+    const Ref<Node> counter = UIManager::Instance()->GetMainWindow()->node;
+    ASSERT_TRUE(finger.Tap(counter->Find("Gear")));
+    EXPECT_EQ(Showing(), "settings");
+    PlayOnce();
+    EXPECT_FALSE(counter->Find("Settings")->IsActiveSelf());
+
+    EXPECT_EQ(Showing(), "customer window");
+    PlayOnce();
+    RunSeconds(0.5f);
+    ASSERT_EQ(Showing(), "mechanic choice");
+    // The spoon is asked for, but not yet unlocked.
+    options.mechanic = MechanicType::Spoon;
+    PlayOnce();
+    EXPECT_TRUE(Playing("Scenes/Levels/NutRing"));
+}
+
+TEST_F(PlayersTest, ABottleWhoseAdFailsGivesWayToAnotherMechanic) {
+    sdk.SetAds(ScriptedSdk::Ads::Failing);
+    options.mechanic = MechanicType::Bottle;
+    LoadMain(8);
+    RunSeconds(1);
+    PlayOnce();
+    ASSERT_TRUE(RunUntil([&] { return Showing() == "mechanic choice"; }, 2));
+    PlayOnce();
+    EXPECT_THAT(sdk.History(), testing::Contains("rewarded TryGlass"));
+    ASSERT_TRUE(RunUntil([&] { return !Input::IsBlocked(); }, 2));
+    PlayOnce();
+    RunFrames(2);
+    EXPECT_FALSE(Playing("Scenes/CreateJewel/CreateJewel"));
+    EXPECT_TRUE(Playing("Scenes/Levels/NutRing"));
+}
+
+}  // namespace
+}  // namespace bauble::playthrough

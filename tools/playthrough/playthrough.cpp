@@ -1,0 +1,145 @@
+#include "playthrough/playthrough.h"
+
+#include "platform/base/calendar.h"
+#include "platform/base/time.h"
+#include "platform/render/graphics.h"
+#include "platform/render/screen.h"
+#include "platform/scene/assets.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/scenes.h"
+#include "playthrough/monkey.h"
+#include "progression/flow/level_manager.h"
+#include "shell/windows/ui_manager.h"
+
+namespace bauble::playthrough {
+namespace {
+
+const std::filesystem::path& madeFolder(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+std::unique_ptr<ScriptedSdk> makeSdk(ScriptedSdk::Ads ads) {
+    auto sdk = std::make_unique<ScriptedSdk>();
+    sdk->SetAds(ads);
+    return sdk;
+}
+
+}  // namespace
+
+Playthrough::Playthrough(Options given)
+    : options(std::move(given)),
+      storage(madeFolder(options.data)),
+      madeSdk(makeSdk(options.ads)),
+      sdk(*madeSdk),
+      finger([this] { step(); }, options.FrameSeconds()),
+      shots(options.shots, std::max(1, options.fps / SHOTS_A_SECOND)) {
+    // The calendar then moves with the stepped clock.
+    Calendar::Set(Calendar::Now());
+    Graphics::StartOffscreen(options.width, options.height);
+    game.emplace(std::move(madeSdk), options.seed);
+    players = Players::Make();
+}
+
+Playthrough::~Playthrough() = default;
+
+int Playthrough::Level() const {
+    const Ref<LevelManager> levels = LevelManager::Instance();
+    return levels ? levels->currentLevel : -1;
+}
+
+void Playthrough::Wait(float seconds) { finger.Wait(seconds); }
+
+void Playthrough::step() {
+    const bool drawn = shots.WantsFrame();
+    Frame::Advance(options.FrameSeconds(), drawn ? Frame::Draw::Yes : Frame::Draw::No);
+    shots.Ran(drawn ? Graphics::Screenshot() : nullptr);
+    if (firstLevel < 0) firstLevel = Level();
+    for (const std::vector<std::string>& missing = Assets::Missing(); missingSeen < missing.size();
+         ++missingSeen)
+        fmt::print(stderr, "Missing asset {} {}\n", missing[missingSeen], where());
+}
+
+std::pair<Player*, Ref<Node>> Playthrough::showing() const {
+    for (const auto& [rank, player] : players) {
+        if (Input::IsBlocked() && rank != Rank::Ads) break;
+        if (const Ref<Node> screen = player->Find()) return {player.get(), screen};
+    }
+    return {};
+}
+
+bool Playthrough::finished() const { return firstLevel >= 0 && Level() >= firstLevel + options.days; }
+
+std::string Playthrough::where() const {
+    const int level = Level();
+    std::string place = level < 0 ? "before the first day" : fmt::format("on day {}", level + 1);
+    if (partScreen)
+        return place + " at the " + part + (waitingFor.empty() ? "" : ", waiting for " + waitingFor);
+    return place + (part == "ad" ? " during an ad" : " between screens");
+}
+
+void Playthrough::fail(std::string why) {
+    failure = fmt::format("Stuck {}: {}", where(), why);
+    if (!partScreen) {
+        const Ref<UIManager> windows = UIManager::Instance();
+        const Ref<UIWindow> main = windows ? windows->GetMainWindow() : nullptr;
+        failure += fmt::format("; no player knows what shows (active scene {}, main window {})",
+                               Scenes::Active(), main ? main->node->name : "none");
+    }
+    if (!Assets::Missing().empty()) failure += "; the last asset missed: " + Assets::Missing().back();
+    Frame::Advance(0, Frame::Draw::Yes);
+    const std::filesystem::path picture =
+        (options.shots.empty() ? options.data : options.shots) / "stuck.png";
+    failure += Shots::Save(*Graphics::Screenshot(), picture) ? "; picture in " + picture.string()
+                                                             : "; no picture could be written";
+}
+
+int Playthrough::Play() {
+    Monkey(finger, options.seed).Play(options.monkey, Screen::Size());
+    const double limit = Time::UnscaledNow() + MOST_SECONDS_A_DAY * options.days;
+    while (!finished()) {
+        const auto [player, screen] = showing();
+        const std::string name = player ? std::string(player->Name()) : Input::IsBlocked() ? "ad" : "between";
+        if (name != part || screen != partScreen) {
+            part = name;
+            partScreen = screen;
+            partStart = Time::UnscaledNow();
+            waitingFor.clear();
+            shots.BeginPart(name);
+        }
+        const double lasted = Time::UnscaledNow() - partStart;
+        if (lasted > (player ? STUCK_ON_SCREEN_SECONDS : STUCK_BETWEEN_SECONDS)) {
+            fail(fmt::format("nothing changed for {:.0f} s", lasted));
+            break;
+        }
+        if (Time::UnscaledNow() > limit) {
+            fail(fmt::format("{} days took more than {:.0f} s", options.days,
+                             MOST_SECONDS_A_DAY * options.days));
+            break;
+        }
+        const int before = finger.Frames();
+        try {
+            if (player) player->Play(*this, screen);
+        } catch (const std::exception& error) {
+            fail(fmt::format("its player failed: {}", error.what()));
+            break;
+        }
+        if (finger.Frames() == before) finger.Wait(0);
+    }
+    shots.EndPart();
+
+    if (failure.empty() && Faults::Count() > 0)
+        failure = fmt::format("{} faults; game.log has them", Faults::Count());
+    if (failure.empty() && !Assets::Missing().empty())
+        failure = fmt::format("{} missing assets, the first {}", Assets::Missing().size(),
+                              Assets::Missing().front());
+    if (!failure.empty()) {
+        fmt::print(stderr, "{}\n", failure);
+        return EXIT_FAILURE;
+    }
+    fmt::print("Played {} day{} from day {} in {} frames\n", options.days, options.days == 1 ? "" : "s",
+               firstLevel + 1, finger.Frames());
+    return EXIT_SUCCESS;
+}
+
+}  // namespace bauble::playthrough
