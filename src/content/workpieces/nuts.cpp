@@ -1,5 +1,8 @@
 #include "content/workpieces/nuts.h"
 
+#include "platform/physics/collider.h"
+#include "steps/framework/objectives.h"
+
 #include "content/kit/parts.h"
 #include "content/kit/swept.h"
 #include "steps/items/item_lists.h"
@@ -131,11 +134,20 @@ Asset<Material> EmptyCoat() {
     return material;
 }
 
+// A workpiece: the saw's trigger meets its collider, on the layer of what can be cut.
 Ref<Node> Nut(const NutKind& kind, const NutMeasures& measures) {
     Ref<Node> root = Node::Create(kind.key);
+    root->layer = Layer::Cuttable;
     Ref<MeshRenderer> model = AddPart(root, "Model", {}, RawMetal(kind.metal, kind.stain));
     model->mesh = NutMesh(measures);
     model->materials.push_back(EmptyCoat());
+    model->node->Add<MeshCollider>()->SetMesh(model->mesh);
+
+    Ref<NutObjective> nut = root->Add<NutObjective>();
+    nut->model = model->node;
+    nut->objectiveType = ObjectiveType::Nut;
+    nut->color = kind.cutColor;
+    nut->nutId = kind.id;
     return root;
 }
 
