@@ -46,7 +46,7 @@ Shape DashedCircle(float radius, float width, int dashes) {
 Ref<ParticleSystem> AddGrindSparks(Ref<Node> parent) {
     Ref<ParticleSystem> sparks = AddParticles(parent, "Sparks", "");
     sparks->node->SetLocalPosition({tools::GRINDER_WHEEL_WIDTH / 2, 0, 0});
-    sparks->node->SetLocalEulerAngles({-100, 0, 0});
+    sparks->node->SetLocalEulerAngles({-112, 0, 0});
     sparks->loop = true;
     sparks->emissionRate = 160;
     sparks->maxParticles = 400;
@@ -102,7 +102,7 @@ Ref<Node> AbraseStepTemplate() {
     step->abraserConfig = Assets::Load<AbraserConfig>(AbraserConfig::KEY);
 
     Ref<VirtualCamera> camera =
-        AddWith<VirtualCamera>(root, "Camera", {{-0.33f, AXIS_HEIGHT + 0.04f, 0}, {0, 90, 0}});
+        AddWith<VirtualCamera>(root, "Camera", {{-0.36f, AXIS_HEIGHT + 0.03f, 0}, {0, 90, 0}});
     camera->fieldOfView = stage::FIELD_OF_VIEW;
     camera->blendSeconds = 0.8f;
     step->virtualCamera = camera;
@@ -111,10 +111,10 @@ Ref<Node> AbraseStepTemplate() {
 
 // A hand that presses and holds, over the words.
 Ref<Node> AddHoldTip(Ref<Node> parent) {
-    Ref<Node> tip = AddRect(parent, "SwipeTip", At({0.5f, 0.62f}, {}, {760, 300}))->node;
-    Ref<Node> panel = AddPanel(tip, "Panel", Bottom({0, 0}, {640, 120}), INK.WithAlpha(0.72f), 56)->node;
+    Ref<Node> tip = AddRect(parent, "SwipeTip", At({0.5f, 0.56f}, {}, {760, 330}))->node;
+    Ref<Node> panel = AddPanel(tip, "Panel", Top({0, 0}, {640, 120}), INK.WithAlpha(0.72f), 56)->node;
     AddLabel(panel, "Text", Cover({30, 10}), "HOLD TO GRIND", TIP);
-    Ref<Image> hand = AddPicture(tip, "Hand", Top({60, 40}, {200, 200}), "ui/hand");
+    Ref<Image> hand = AddPicture(tip, "Hand", Bottom({60, 0}, {200, 200}), "ui/hand");
     hand->node->Add<Animator>()->controller =
         MakeController(MakeClip("press", 1.2f, Loop::Yes, [](auto& pose, float time) {
             pose.Slide("", {0, -30 * std::abs(std::sin(PI * time / 1.2f))});
@@ -126,7 +126,7 @@ Ref<Node> AddHoldTip(Ref<Node> parent) {
 Ref<Node> AbraseWindowTemplate() {
     Ref<Node> root = AddRect(nullptr, "UI_AbraseWindow")->node;
     Ref<AbraseWindow> window = root->Add<AbraseWindow>();
-    window->progressPhaseBar = AddProgressPhaseBar(root, "PhaseBar", Top({0, -330}, {760, 60}));
+    window->progressPhaseBar = AddProgressPhaseBar(root, "PhaseBar", Bottom({0, 390}, {760, 60}));
     window->progressPhaseBar->node->SetActive(false);
     window->swipeTip = AddHoldTip(root);
     window->doneButton = AddButton(root, "Done", Bottom({0, 170}, BUTTON_SIZE), "DONE");

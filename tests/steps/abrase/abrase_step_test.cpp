@@ -61,12 +61,13 @@ protected:
     // On the scene, clear of the windows.
     static Vec2 Scene() { return {0.5f * Screen::Width(), 0.3f * Screen::Height()}; }
 
-    // Holds the finger down on the scene until the grinder has reached `depth`, or the step has ended.
-    void GrindTo(float depth) {
-        Press(Scene());
+    // Holds the finger down on the scene until the grinder has reached `depth`, or the step has ended, and
+    // lifts it unless asked not to.
+    void GrindTo(float depth, bool lift = true) {
+        if (!Input::PointerHeld()) Press(Scene());
         (void)RunUntil([&] { return !routine.IsRunning() || step->CurrentOffset() <= depth; }, 20);
         heardGrinding = heardGrinding || SoundManager::Instance->IsPlayingSFX("auto_grind");
-        if (Input::PointerHeld()) Release();
+        if (lift && Input::PointerHeld()) Release();
     }
 
     float Dirt() const { return nut->GetMaterial()->GetFloat("_DirtyOpaque"); }
@@ -84,14 +85,15 @@ TEST_P(AbraseStepTest, OnTheFirstDayTheGrindStopsItselfInsideThePerfectBandAndTa
     EXPECT_FALSE(step->Window()->doneButton->node->IsActive());
     EXPECT_FLOAT_EQ(step->FinalRingRadius(), RING_RADIUS);
 
-    GrindTo(RING_RADIUS + 0.006f);
+    GrindTo(RING_RADIUS + 0.006f, false);
+    TakePicture(fmt::format("grind_middle_{}fps", GetParam()));
+    Release();
     ASSERT_TRUE(routine.IsRunning());
     EXPECT_GT(step->AbraseProgress(), 0);
     EXPECT_LT(step->AbraseProgress(), 1);
     // The outside is pressed round to the grinder, and the stain comes off as it goes.
     EXPECT_NEAR(OutsideRadius(*nut->GetMesh()), step->CurrentOffset(), 0.003f);
     EXPECT_LT(Dirt(), 0.9f);
-    TakePicture(fmt::format("grind_middle_{}fps", GetParam()));
 
     GrindTo(0);
     EXPECT_TRUE(heardGrinding);
