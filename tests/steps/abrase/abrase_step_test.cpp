@@ -7,6 +7,7 @@
 #include "progression/hud/fail_window.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/windows/ui_manager.h"
+#include "support/cut_nut.h"
 #include "support/pictures.h"
 #include "support/progression_test.h"
 
@@ -15,20 +16,6 @@ namespace {
 
 using workpieces::CUT_OFFSET;
 using workpieces::RING_RADIUS;
-
-// A nut as the two cuts leave it: everything beyond the cut planes pressed onto them, 0.001 inside the marks.
-Ref<NutObjective> CutNut(const char* key = "Nut_Steel") {
-    const Ref<Node> nut = Instantiate(Assets::LoadTemplate(key));
-    nut->SetPosition({0, 0.5435f, 0});
-    const Ref<NutObjective> objective = nut->Get<NutObjective>();
-    const Asset<Mesh> mesh = objective->GetMesh();
-    constexpr float FACE = CUT_OFFSET - 0.001f;
-    for (Vec3& vertex : mesh->Edit().vertices) vertex.z = std::clamp(vertex.z, -FACE, FACE);
-    mesh->RecalculateNormals();
-    mesh->RecalculateTangents();
-    objective->UpdateMeshCollider();
-    return objective;
-}
 
 float OutsideRadius(const Mesh& mesh) {
     float radius = 0;
