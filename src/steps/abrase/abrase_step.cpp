@@ -81,11 +81,15 @@ Routine AbraseStep::StartStep() {
     nutObjective->UpdateMeshCollider();
     mesh->RecalculateBounds();
     isStarted = false;
+    // A press beside the fail window may have ground on.
+    SoundManager::Instance->StopSFX(GRIND_SOUND);
     abrader->SetActive(false);
     stopSparks();
     canRotateTarget = false;
     if (isPerfect) blendWithFinalRing(finalRingRadius);
     marchingAnts->SetActive(false);
+    // The guide stays with the step rather than travel on with the ring.
+    marchingAnts->SetParent(node, Keep::World);
     nutObjective->UpdateMeshCollider();
     abraserWindow->Destroy();
 }
@@ -128,6 +132,11 @@ void AbraseStep::setAbraser(const std::string& modelRef) {
     model->SetLocalRotation(Quat());
     if (lastAbraser) lastAbraser->Destroy();
     lastAbraser = model;
+}
+
+void AbraseStep::OnDisable() {
+    // A step that is switched off halfway leaves no grinding behind it.
+    if (isStarted && SoundManager::Instance) SoundManager::Instance->StopSFX(GRIND_SOUND);
 }
 
 void AbraseStep::stopSparks() {

@@ -74,6 +74,7 @@ public:
 
 protected:
     void Start() override;
+    void OnDisable() override;
     Ref<Node> GetTargetSlot() const override { return objectiveWrap; }
 
 private:

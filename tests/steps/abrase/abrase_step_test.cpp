@@ -41,7 +41,9 @@ protected:
         step->node->SetActive(true);
         step->SetTarget(nut->node);
         routine = step->StartRoutine(step->StartStep());
-        ASSERT_TRUE(RunUntil([&] { return bool(step->Window()); }, 3));
+        int frames = 0;
+        ASSERT_TRUE(RunUntil([&] { return ++frames, bool(step->Window()); }, 3));
+        secondsToWindow = frames * frameSeconds;
         RunSeconds(0.2f);
     }
 
@@ -63,6 +65,7 @@ protected:
     Ref<AbraseStep> step;
     RoutineHandle routine;
     bool heardGrinding = false;
+    float secondsToWindow = 0;
 };
 
 TEST_P(AbraseStepTest, OnTheFirstDayTheGrindStopsItselfInsideThePerfectBandAndTakesTheRingsShape) {
@@ -102,6 +105,7 @@ TEST_P(AbraseStepTest, OnTheFirstDayTheGrindStopsItselfInsideThePerfectBandAndTa
     }
     EXPECT_NEAR(nut->GetMesh()->GetBounds().Size().z, 2 * (CUT_OFFSET - 0.001f), 1e-5f);
     EXPECT_EQ(Dirt(), 0);
+    EXPECT_FALSE(step->marchingAnts->IsChildOf(nut->node));
     const auto collider = nut->model->Get<MeshCollider>();
     EXPECT_EQ(collider->Triangles()->vertices.front(), ground.vertices.front());
     RunFrames();
@@ -154,10 +158,28 @@ TEST_P(AbraseStepTest, LaterDaysEndWithDoneAndGrindingPastTheRingFailsWithTheFai
 }
 
 TEST_P(AbraseStepTest, ARetryPlacesTheGrinderAfterAFrameInsteadOfASecond) {
-    StartStep(1, true);
-    // The wait before the window is the slot's move and the grinder's choice, well under the second.
-    EXPECT_TRUE(step->marchingAnts->IsActive());
-    EXPECT_NEAR(step->abrader->Position().y, step->objectiveWrap->Position().y + 0.08f, 1e-5f);
+    for (bool isRetry : {false, true}) {
+        SCOPED_TRACE(isRetry);
+        StartStep(1, isRetry);
+        // Then the grinder is chosen and the window loaded, in a few frames.
+        EXPECT_EQ(secondsToWindow >= 1, !isRetry) << secondsToWindow;
+        EXPECT_LT(secondsToWindow, isRetry ? 0.25f : 1.25f);
+        EXPECT_TRUE(step->marchingAnts->IsActive());
+        EXPECT_NEAR(step->abrader->Position().y, step->objectiveWrap->Position().y + 0.08f, 1e-5f);
+        step->node->Destroy();
+        nut->node->Destroy();
+        RunFrames();
+    }
+}
+
+TEST_P(AbraseStepTest, AStepSwitchedOffWhileGrindingLeavesNoGrindingSound) {
+    StartStep(4);
+    Press(Scene());
+    ASSERT_TRUE(RunUntil([] { return SoundManager::Instance->IsPlayingSFX("auto_grind"); }, 5));
+    step->node->SetActive(false);
+    RunFrames();
+    EXPECT_FALSE(SoundManager::Instance->IsPlayingSFX("auto_grind"));
+    Release();
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, AbraseStepTest, testing::Values(20, 144));
