@@ -104,6 +104,7 @@ Routine AbraseStep::preStartStep() {
         co_await WaitSeconds(1);
     }
 
+    meshRenderer = nutObjective->GetMeshRenderer();
     mesh = nutObjective->GetMesh();
     mesh->RecalculateBounds();
     startBounds = mesh->GetBounds();

@@ -94,6 +94,7 @@ private:
 
     Ref<Node> targetTransform;
     Ref<NutObjective> nutObjective;
+    Ref<MeshRenderer> meshRenderer;
     Asset<Mesh> mesh;
     std::vector<Vec3> targetVertices, targetNormals;
     std::vector<Vec4> targetTangents;
@@ -109,6 +110,7 @@ private:
     Asset<Material> marchingAntsMaterial;
     Ref<MainWindow> mainWindow;
     Ref<AbraseWindow> abraserWindow;
+    bool isFailed = false;
     Asset<Mesh> finalRingMesh;
     bool isPerfect = false;
     Vec3 originAbrasePosition;
