@@ -45,17 +45,18 @@ void AddPrint(TakePhotoWindow& window, Ref<Node> column) {
     ground->bottomColor = Lighter(LILAC, 0.2f);
     window.photo = AddRect(ground->node, "Photo", Cover())->node->Add<RawImage>();
 
-    const auto addApplause = [&](const char* name, float x, const char* icon) {
+    // The game writes the numbers after a few blanks, fewer for the followers, which leave room for the icon.
+    const auto addApplause = [&](const char* name, float x, const char* icon, float indent) {
         Ref<Node> pill = AddRect(print->node, name, At({0.5f, 0}, {x, 58}, {230, 80}))->node;
         AddPicture(pill, "Icon", At({0, 0.5f}, {34, 0}, {72, 72}), icon);
-        // The text's leading blanks leave room for the icon.
-        Ref<Text> text = GameWritten(AddLabel(pill, "Count", Cover(), "", {50, INK}));
+        Ref<Text> text = GameWritten(
+            AddLabel(pill, "Count", {{0, 0}, {1, 1}, {indent / 2, 0}, {-indent, 0}}, "", {50, INK}));
         text->wrap = false;
         text->alignment = TextAlign::Left;
         return text;
     };
-    window.heartTxt = addApplause("Hearts", -120, "ui/heart");
-    window.fellowTxt = addApplause("Followers", 125, "ui/followers");
+    window.heartTxt = addApplause("Hearts", -125, "ui/heart", 0);
+    window.fellowTxt = addApplause("Followers", 120, "ui/followers", 36);
 }
 
 void AddTitleAndStars(TakePhotoWindow& window, Ref<Node> column) {
