@@ -56,9 +56,11 @@ TEST_F(TakePhotoStepTest, EachScoreGivesItsStarsAndCoinsAndNextPaysThemAndEndsTh
         int score, stars, coins;
         bool replay;
     };
-    // On the second day, L = 1.
-    for (const Case& each : {Case{0, 1, 110, true}, Case{1, 2, 170, true}, Case{2, 3, 230, false}}) {
-        SCOPED_TRACE(each.score);
+    // On the second day, L = 1; each at both ends of the frame rates.
+    for (const Case& each : {Case{0, 1, 110, true}, Case{1, 2, 170, true}, Case{2, 3, 230, false},
+                             Case{0, 1, 110, true}, Case{1, 2, 170, true}, Case{2, 3, 230, false}}) {
+        frameSeconds = frameSeconds == 1 / 20.f ? 1 / 144.f : 1 / 20.f;
+        SCOPED_TRACE(fmt::format("score {} at {:.0f} fps", each.score, 1 / frameSeconds));
         level = 1;
         DailyRewardSave::SetCoinCount(0);
         const Ref<TakePhotoWindow> window = OpenResult(level, each.score);

@@ -76,5 +76,36 @@ TEST_F(RingShowStepTest, TheShowFramesTheRingOnEveryScreen) {
     EXPECT_NEAR(onScreen.y, 0.5f, 0.15f);
 }
 
+TEST_F(RingShowStepTest, TheWindowAfterTheShowGoesOnByItselfWhilePackingIsLocked) {
+    LoadMain(0);
+    const auto open = [&](std::vector<int>& told) {
+        Ref<Node> root = Node::Create("ShowRingWindow");
+        root->SetActive(false);
+        const Ref<ShowRingWindow> window = root->Add<ShowRingWindow>();
+        window->btn_pack = Node::Create("Pack", root);
+        window->btn_skip = Node::Create("Skip", root);
+        window->AddCallback([&told](int choice) { told.push_back(choice); });
+        root->SetActive(true);
+        return window;
+    };
+
+    std::vector<int> told;
+    const Ref<ShowRingWindow> locked = open(told);
+    RunSeconds(ShowRingWindow::SKIP_DELAY + 0.1f);
+    EXPECT_FALSE(locked->btn_pack->IsActiveSelf());
+    EXPECT_THAT(told, testing::ElementsAre(ShowRingWindow::SKIPPED));
+
+    // The game has no packing yet; its buttons answer all the same.
+    told.clear();
+    const Ref<ShowRingWindow> offered = open(told);
+    offered->OnPack();
+    EXPECT_FALSE(offered->node->IsActiveSelf());
+    EXPECT_THAT(told, testing::ElementsAre(ShowRingWindow::PACKED));
+    offered->Show();
+    offered->OnSkip();
+    RunSeconds(ShowRingWindow::PACK_DELAY + 0.1f);
+    EXPECT_THAT(told, testing::ElementsAre(ShowRingWindow::PACKED, ShowRingWindow::SKIPPED));
+}
+
 }  // namespace
 }  // namespace bauble
