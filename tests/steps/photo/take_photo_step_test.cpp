@@ -256,7 +256,9 @@ TEST_F(TakePhotoStepTest, TheResultFitsEveryScreen) {
     for (int score : {0, 2}) {
         StartPictures();
         const Ref<TakePhotoWindow> window = OpenResult(1, score);
-        RunSeconds(TakePhotoWindow::REPLAY_DELAY + 0.5f);
+        RunSeconds(0.6f);
+        TakePicture(fmt::format("result_{}_arriving", score));
+        RunSeconds(TakePhotoWindow::REPLAY_DELAY);
         for (auto [width, height] : {std::pair{540, 1260}, {540, 960}, {720, 960}}) {
             StartPictures(width, height);
             TakePicture(fmt::format("result_{}_{}x{}", score, width, height));
@@ -267,6 +269,10 @@ TEST_F(TakePhotoStepTest, TheResultFitsEveryScreen) {
                 EXPECT_LE(box.max.x, width);
             }
         }
+        StartPictures();
+        Tap(window->btn_next);
+        RunSeconds(0.7f);
+        TakePicture(fmt::format("result_{}_paying", score));
     }
 }
 
