@@ -58,16 +58,9 @@ void CustomerWindow::showNextUnlock(int level) {
         return;
     }
     oneUnlockIconContainer->SetActive(true);
-    const UnlockDescrBase* shown = list.front().Get();
-    for (size_t i = 1; i < list.size(); ++i) {
-        const auto* item = dynamic_cast<const UnlockItemDescr*>(list[i].Get());
-        if (item && !item->HideInUnlockPanel) shown = item;
-    }
-    oneUnlockImage->sprite = getUnlockSprite(shown);
+    oneUnlockImage->sprite = getUnlockSprite(NextUnlockShown(list));
     unlockProgressBar->node->SetActive(true);
-    // A replay of the level that unlocks it leaves nothing between the two levels: the bar is then full.
-    const long long span = static_cast<long long>(list.front()->UnlockLevel) - from;
-    const float progress = span > 0 ? static_cast<float>(static_cast<long long>(level) - from - 1) / span : 1;
+    const float progress = NextUnlockProgress(level - 1, from, list.front()->UnlockLevel);
     unlockProgressBar->SetProgress(progress, false);
 }
 

@@ -27,13 +27,6 @@ constexpr std::array<Applause, 3> APPLAUSE{{
     {900, 1200, 5000, 8000},
 }};
 
-// The bar's fill between the level that the player last saw unlock something and the next that will.
-float UnlockProgress(int level, int from, int unlockLevel) {
-    // A replay of the level that unlocks it leaves nothing between the two: the bar is then full.
-    const long long span = static_cast<long long>(unlockLevel) - from;
-    return span > 0 ? static_cast<float>(static_cast<long long>(level) - from) / static_cast<float>(span) : 1;
-}
-
 }  // namespace
 
 void TakePhotoWindow::Init(int score, Asset<Texture> picture) {
@@ -121,17 +114,12 @@ void TakePhotoWindow::showNextUnlock() {
         return;
     }
     oneUnlockIconContainer->SetActive(true);
-    const UnlockDescrBase* shown = list.front().Get();
-    for (const Asset<UnlockDescrBase>& each : list) {
-        const auto* item = dynamic_cast<const UnlockItemDescr*>(each.Get());
-        if (item && !item->HideInUnlockPanel) shown = item;
-    }
-    oneUnlockImage->sprite = getUnlockSprite(shown);
+    oneUnlockImage->sprite = getUnlockSprite(NextUnlockShown(list));
     unlockProgressBar->node->SetActive(true);
     const int unlockLevel = list.front()->UnlockLevel;
-    unlockProgressBar->SetProgress(UnlockProgress(level - 1, from, unlockLevel), false);
+    unlockProgressBar->SetProgress(NextUnlockProgress(level - 1, from, unlockLevel), false);
     Tween::DelayedCall(unlockProgressBar->node, UNLOCK_DELAY, [this, level, from, unlockLevel] {
-        const float progress = UnlockProgress(level, from, unlockLevel);
+        const float progress = NextUnlockProgress(level, from, unlockLevel);
         unlockProgressBar->SetProgress(progress, true);
         if (progress > 0.99f) GameManager::Instance()->GameState().SetNextUnlockFromLevel(unlockLevel);
     });

@@ -75,7 +75,7 @@ void AddTitleAndStars(TakePhotoWindow& window, Ref<Node> column) {
 }
 
 void AddReward(TakePhotoWindow& window, Ref<Node> root) {
-    Ref<Panel> reward = AddPanel(root, "Reward", Bottom({40, 290}, {330, 100}), CREAM, 50);
+    Ref<Panel> reward = AddPanel(root, "Reward", Bottom({40, 282}, {330, 100}), CREAM, 50);
     reward->borderWidth = 6;
     reward->borderColor = INK;
     AddPicture(reward->node, "Coin", At({0, 0.5f}, {20, 0}, {120, 120}), "ui/coin");
@@ -85,19 +85,12 @@ void AddReward(TakePhotoWindow& window, Ref<Node> root) {
 }
 
 void AddNextUnlock(TakePhotoWindow& window, Ref<Node> root) {
-    Ref<Node> strip = AddRect(root, "NextUnlock", Bottom({0, 425}, {760, 130}))->node;
-    window.unlockProgressBar = AddProgressBar(strip, "Bar", At({0, 0.5f}, {300, -10}, {560, 60}));
-    Ref<Panel> disc = AddPanel(strip, "Disc", At({1, 0.5f}, {-80, 0}, {130, 130}), CREAM, 65);
-    disc->borderWidth = 8;
-    disc->borderColor = INK;
-    window.oneUnlockIconContainer = AddRect(disc->node, "One")->node;
-    window.oneUnlockImage = AddPicture(window.oneUnlockIconContainer, "Icon", Cover({16, 16}), "");
-    window.twoUnlockIconContainer = AddRect(disc->node, "Two")->node;
-    for (float x : {-20.f, 20.f})
-        window.twoUnlockImages.push_back(
-            AddPicture(window.twoUnlockIconContainer, "Icon", Middle({x, 0}, {70, 70}), ""));
-    window.twoUnlockIconContainer->SetActive(false);
-    AddLabel(strip, "Caption", At({0, 0.5f}, {300, 44}, {520, 50}), "NEXT UNLOCK", {42, WHITE, INK});
+    NextUnlockWidgets next = bauble::AddNextUnlock(root, Bottom({0, 405}, {760, 150}));
+    window.unlockProgressBar = next.bar;
+    window.oneUnlockIconContainer = next.oneIconContainer;
+    window.oneUnlockImage = next.oneIcon;
+    window.twoUnlockIconContainer = next.twoIconContainer;
+    window.twoUnlockImages = next.twoIcons;
 }
 
 void AddButtons(TakePhotoWindow& window, Ref<Node> root) {
@@ -112,7 +105,7 @@ void AddButtons(TakePhotoWindow& window, Ref<Node> root) {
     next->onClick.Bind(Ref<TakePhotoWindow>(&window), &TakePhotoWindow::OnNextButtonClicked);
     window.btn_next = next->node;
 
-    Ref<Button> replay = AddIconButton(root, "Replay", Bottom({-400, 290}, ROUND_BUTTON_SIZE), "ui/replay");
+    Ref<Button> replay = AddIconButton(root, "Replay", Bottom({-400, 282}, ROUND_BUTTON_SIZE), "ui/replay");
     replay->onClick.Bind(Ref<TakePhotoWindow>(&window), &TakePhotoWindow::OnReplay);
     window.btn_replay = replay->node;
 }
@@ -125,7 +118,7 @@ Ref<Node> TakePhotoWindowTemplate() {
     AddPicture(shade->node, "Rays", Middle({0, 0}, {2000, 2000}), "ui/rays")->color = WHITE.WithAlpha(0.12f);
 
     // Between the HUD's top row and what lies under the thumb, whatever the screen's height.
-    Ref<Node> column = AddRect(root, "Column", Middle({0, 157}, {1080, 790}))->node;
+    Ref<Node> column = AddRect(root, "Column", Middle({0, 167}, {1080, 790}))->node;
     AddPrint(*window, column);
     AddTitleAndStars(*window, column);
     window->win_partilce = AddConfetti(column, 520);
