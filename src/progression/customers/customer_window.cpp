@@ -6,6 +6,7 @@
 #include "progression/customers/customers_manager.h"
 #include "progression/flow/game_manager.h"
 #include "progression/flow/level_manager.h"
+#include "progression/unlocks/next_unlock.h"
 #include "shell/utilities/game_util.h"
 
 namespace bauble {
@@ -48,20 +49,8 @@ void CustomerWindow::showAcceptButtons() {
 }
 
 void CustomerWindow::showNextUnlock(int level) {
-    GameState& state = GameManager::Instance()->GameState();
-    const Descrs<UnlockDescrBase> list = state.GetNextUnlockDescr(level);
-    const int from = state.GetNextUnlockFromLevel();
-    oneUnlockIconContainer->SetActive(false);
-    twoUnlockIconContainer->SetActive(false);
-    if (list.empty()) {
-        unlockProgressBar->node->SetActive(false);
-        return;
-    }
-    oneUnlockIconContainer->SetActive(true);
-    oneUnlockImage->sprite = getUnlockSprite(NextUnlockShown(list));
-    unlockProgressBar->node->SetActive(true);
-    const float progress = NextUnlockProgress(level - 1, from, list.front()->UnlockLevel);
-    unlockProgressBar->SetProgress(progress, false);
+    NextUnlock::Show(level, unlockProgressBar, oneUnlockImage, oneUnlockIconContainer, twoUnlockIconContainer,
+                     *unlockConfig);
 }
 
 void CustomerWindow::OnAccept() {

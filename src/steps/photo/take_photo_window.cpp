@@ -10,6 +10,7 @@
 #include "progression/flow/game_controller.h"
 #include "progression/flow/game_manager.h"
 #include "progression/flow/level_manager.h"
+#include "progression/unlocks/next_unlock.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/utilities/game_util.h"
 
@@ -104,24 +105,14 @@ void TakePhotoWindow::Start() {
 
 void TakePhotoWindow::showNextUnlock() {
     const int level = LevelManager::Instance()->currentLevel;
-    GameState& state = GameManager::Instance()->GameState();
-    const Descrs<UnlockDescrBase> list = state.GetNextUnlockDescr(level);
-    const int from = state.GetNextUnlockFromLevel();
-    oneUnlockIconContainer->SetActive(false);
-    twoUnlockIconContainer->SetActive(false);
-    if (list.empty()) {
-        unlockProgressBar->node->SetActive(false);
-        return;
-    }
-    oneUnlockIconContainer->SetActive(true);
-    oneUnlockImage->sprite = getUnlockSprite(NextUnlockShown(list));
-    unlockProgressBar->node->SetActive(true);
-    const int unlockLevel = list.front()->UnlockLevel;
-    unlockProgressBar->SetProgress(NextUnlockProgress(level - 1, from, unlockLevel), false);
-    Tween::DelayedCall(unlockProgressBar->node, UNLOCK_DELAY, [this, level, from, unlockLevel] {
-        const float progress = NextUnlockProgress(level, from, unlockLevel);
+    const std::optional<NextUnlock::Span> span =
+        NextUnlock::Show(level, unlockProgressBar, oneUnlockImage, oneUnlockIconContainer,
+                         twoUnlockIconContainer, *unlockConfig);
+    if (!span) return;
+    Tween::DelayedCall(unlockProgressBar->node, UNLOCK_DELAY, [this, level, span = *span] {
+        const float progress = NextUnlockProgress(level, span.from, span.unlockLevel);
         unlockProgressBar->SetProgress(progress, true);
-        if (progress > 0.99f) GameManager::Instance()->GameState().SetNextUnlockFromLevel(unlockLevel);
+        if (progress > 0.99f) GameManager::Instance()->GameState().SetNextUnlockFromLevel(span.unlockLevel);
     });
 }
 
