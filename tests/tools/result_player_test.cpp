@@ -55,6 +55,12 @@ protected:
 TEST_F(ResultPlayerTest, NextTakesTheRewardAndWithMetaAFailedDoubleFallsBackToIt) {
     ASSERT_TRUE(player);
     StartEnding(0, 2);
+    // The show comes first, and only its player knows it.
+    std::vector<std::string> showing;
+    for (const RankedPlayer& each : Players::Make()) {
+        if (each.player->Find()) showing.emplace_back(each.player->Name());
+    }
+    EXPECT_THAT(showing, testing::ElementsAre("ring show"));
     int reward = PlayResult();
     EXPECT_EQ(DailyRewardSave::CoinCount(), reward);
     EXPECT_THAT(Ads(), testing::ElementsAre("interstitial LevelEndInter"));
