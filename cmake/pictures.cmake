@@ -149,3 +149,18 @@ foreach(id RANGE 3)
     bauble_unlock_icon(unlock_blank Bottle_${id} TURN 20 SHAPE "${shape}" COLOR ${glass} DARK "#FFC83D"
                        INNER "M104 14H152V38H104Z" SHINE "M94 150Q96 126 114 112")
 endforeach()
+
+# The result window's titles, two for each number of stars: art/result/title_N.svg.
+set(RESULT_WORDS "NICE!" "GOOD JOB!" "GREAT!" "WELL DONE!" "AMAZING!" "PERFECT!")
+set(RESULT_TOPS "#8FDBFF" "#8FDBFF" "#D9CCFF" "#D9CCFF" "#FFE27A" "#FFE27A")
+set(RESULT_BOTTOMS "#45AEF7" "#45AEF7" "#9470F2" "#9470F2" "#FFB21D" "#FFB21D")
+set(RESULT_DARKS "#3C86DB" "#3C86DB" "#6E4FD1" "#6E4FD1" "#E08A10" "#E08A10")
+foreach(index RANGE 5)
+    list(GET RESULT_WORDS ${index} WORD)
+    list(GET RESULT_TOPS ${index} TOP)
+    list(GET RESULT_BOTTOMS ${index} BOTTOM)
+    list(GET RESULT_DARKS ${index} DARK)
+    set(svg ${CMAKE_BINARY_DIR}/pictures/result/title_${index}.svg)
+    configure_file(${CMAKE_SOURCE_DIR}/tools/pictures/result_title.svg.in ${svg} @ONLY)
+    bauble_asset(${svg} art/result/title_${index}.png ${RSVG_CONVERT} ${svg} --output)
+endforeach()

@@ -17,13 +17,14 @@ TEST(PlaythroughOptionsTest, TakesEveryOptionAndDefaultsTheRest) {
     EXPECT_EQ(
         std::tuple(plain.days, plain.seed, plain.width, plain.height, plain.fps, plain.miss, plain.monkey),
         std::tuple(1, 1u, 540, 960, 60, 0, 0));
+    EXPECT_EQ(plain.replays, 0);
     EXPECT_EQ(plain.ads, ScriptedSdk::Ads::Local);
     EXPECT_FALSE(plain.mechanic || plain.meta);
 
-    const Request full = parse({"--data",   "d",      "--days",  "3",          "--seed", "42",      "--size",
-                                "720x1280", "--fps",  "20",      "--mechanic", "spoon",  "--paint", "marble",
-                                "--finish", "holder", "--miss",  "2",          "--ads",  "failing", "--meta",
-                                "--monkey", "600",    "--shots", "pictures"});
+    const Request full = parse(
+        {"--data", "d",          "--days", "3",        "--seed", "42",       "--size",   "720x1280", "--fps",
+         "20",     "--mechanic", "spoon",  "--paint",  "marble", "--finish", "holder",   "--miss",   "2",
+         "--ads",  "failing",    "--meta", "--monkey", "600",    "--shots",  "pictures", "--replay", "2"});
     ASSERT_TRUE(std::holds_alternative<Options>(full)) << std::get<std::string>(full);
     const Options& all = std::get<Options>(full);
     EXPECT_EQ(std::tuple(all.days, all.seed, all.width, all.height, all.fps, all.miss, all.monkey),
@@ -32,6 +33,7 @@ TEST(PlaythroughOptionsTest, TakesEveryOptionAndDefaultsTheRest) {
     EXPECT_EQ(std::tuple(all.paint, all.finish), std::tuple("marble", "holder"));
     EXPECT_EQ(all.ads, ScriptedSdk::Ads::Failing);
     EXPECT_TRUE(all.meta);
+    EXPECT_EQ(all.replays, 2);
     EXPECT_EQ(all.shots, "pictures");
     EXPECT_EQ(std::get<Options>(parse({"--data", "d", "--ads", "always"})).ads, ScriptedSdk::Ads::Slow);
 

@@ -42,6 +42,7 @@ no missing asset.
   --miss N                        miss the cut N times a day, from day 2 on
   --ads local|always|failing      the local SDK; every ad ready and shown after a delay; ready, but none completes
   --meta                          also claim, buy and browse; without it pop-ups are closed and only Next pays
+  --replay N                      press Replay the first N times that a result offers it (0)
   --monkey FRAMES                 first that many frames of random taps, drags and holds
   --scene NAME                    play one scene that no day leads to; `--scene list` prints their names
   --shots DIR                     a PNG of every screen, and of the start, middle and end of every step
@@ -100,6 +101,8 @@ Request ParseOptions(std::span<const std::string> arguments) {
             error = count(options.fps, 1, MOST_FRAMES_PER_SECOND);
         } else if (option == "--miss") {
             error = count(options.miss, 0, 1000);
+        } else if (option == "--replay") {
+            error = count(options.replays, 0, 1000);
         } else if (option == "--monkey") {
             error = count(options.monkey, 0, std::numeric_limits<int>::max());
         } else if (option == "--size") {

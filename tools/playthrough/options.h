@@ -29,6 +29,8 @@ struct Options {
     ScriptedSdk::Ads ads = ScriptedSdk::Ads::Local;
     // Also claim, buy and browse.
     bool meta = false;
+    // Times to press Replay where a result offers it, before pressing Next.
+    int replays = 0;
     // Frames of random touches before the players begin.
     int monkey = 0;
     std::string scene;

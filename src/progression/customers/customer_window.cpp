@@ -6,6 +6,7 @@
 #include "progression/customers/customers_manager.h"
 #include "progression/flow/game_manager.h"
 #include "progression/flow/level_manager.h"
+#include "progression/unlocks/next_unlock.h"
 #include "shell/utilities/game_util.h"
 
 namespace bauble {
@@ -48,27 +49,8 @@ void CustomerWindow::showAcceptButtons() {
 }
 
 void CustomerWindow::showNextUnlock(int level) {
-    GameState& state = GameManager::Instance()->GameState();
-    const Descrs<UnlockDescrBase> list = state.GetNextUnlockDescr(level);
-    const int from = state.GetNextUnlockFromLevel();
-    oneUnlockIconContainer->SetActive(false);
-    twoUnlockIconContainer->SetActive(false);
-    if (list.empty()) {
-        unlockProgressBar->node->SetActive(false);
-        return;
-    }
-    oneUnlockIconContainer->SetActive(true);
-    const UnlockDescrBase* shown = list.front().Get();
-    for (size_t i = 1; i < list.size(); ++i) {
-        const auto* item = dynamic_cast<const UnlockItemDescr*>(list[i].Get());
-        if (item && !item->HideInUnlockPanel) shown = item;
-    }
-    oneUnlockImage->sprite = getUnlockSprite(shown);
-    unlockProgressBar->node->SetActive(true);
-    // A replay of the level that unlocks it leaves nothing between the two levels: the bar is then full.
-    const long long span = static_cast<long long>(list.front()->UnlockLevel) - from;
-    const float progress = span > 0 ? static_cast<float>(static_cast<long long>(level) - from - 1) / span : 1;
-    unlockProgressBar->SetProgress(progress, false);
+    NextUnlock::Show(level, unlockProgressBar, oneUnlockImage, oneUnlockIconContainer, twoUnlockIconContainer,
+                     *unlockConfig);
 }
 
 void CustomerWindow::OnAccept() {

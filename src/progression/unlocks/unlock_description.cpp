@@ -75,6 +75,20 @@ Json WriteArray(const Descrs<Descr>& descrs) {
 
 Asset<Sprite> UnlockDescrBase::GetIcon() const { throw std::logic_error("GetIcon is not implemented"); }
 
+const UnlockDescrBase* NextUnlockShown(const Descrs<UnlockDescrBase>& next) {
+    const UnlockDescrBase* shown = next.empty() ? nullptr : next.front().Get();
+    for (const Asset<UnlockDescrBase>& each : next) {
+        const auto* item = dynamic_cast<const UnlockItemDescr*>(each.Get());
+        if (item && !item->HideInUnlockPanel) shown = item;
+    }
+    return shown;
+}
+
+float NextUnlockProgress(int level, int from, int unlockLevel) {
+    const long long span = static_cast<long long>(unlockLevel) - from;
+    return span > 0 ? static_cast<float>(static_cast<long long>(level) - from) / static_cast<float>(span) : 1;
+}
+
 UnlockDescription UnlockDescription::FromJson(std::string_view text) {
     const Json root = ParseJson(text);
     UnlockDescription description{ReadArray<UnlockStepDescr>(root, STEPS),

@@ -50,6 +50,13 @@ struct UnlockMechanicDescr : UnlockDescrBase {
 template <class Descr>
 using Descrs = std::vector<Asset<Descr>>;
 
+// For the bars that lead to the next unlock, from what the state gives as the next: the one whose icon they
+// show, the last item that the unlock panel shows or else the first; empty for none.
+const UnlockDescrBase* NextUnlockShown(const Descrs<UnlockDescrBase>& next);
+// How full such a bar is at `level`, on the way from `from` to the unlock's level. A replay of the level that
+// unlocks it leaves nothing between the two: the bar is then full.
+float NextUnlockProgress(int level, int from, int unlockLevel);
+
 struct UnlockDescription {
     Descrs<UnlockStepDescr> UnlockStepDescrs;
     Descrs<UnlockItemDescr> UnlockItemDescrs;

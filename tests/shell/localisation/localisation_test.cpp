@@ -101,7 +101,8 @@ TEST_F(LocalisationTest, TheEnglishTableHoldsEveryFixedLabel) {
     const std::string table = Assets::Load<TextAsset>("English")->text;
     for (const char* key :
          {"UI_MainWindow", "UI_CutFailWindow", "UI_GrindFailWindow", "UI_AbraseWindow",
-          UnlockPanelWindow::KEY, UnlockPanelWindow::CUSTOMER_KEY, LocalSdk::AD_CARD_KEY, "ScrollMenuItem"}) {
+          UnlockPanelWindow::KEY, UnlockPanelWindow::CUSTOMER_KEY, LocalSdk::AD_CARD_KEY, "ScrollMenuItem",
+          "UI_TakePhotoWindow", "UI_CustomerWindow", "UI_ChooseMechanicWindow"}) {
         for (Ref<Localization_View_Text> label :
              Assets::LoadTemplate(key)->GetAllInChildren<Localization_View_Text>(Search::All)) {
             if (label->LocalizationKey.empty()) continue;

@@ -13,22 +13,13 @@ using namespace kit;
 // Where the wish stands: beside the head of the customer at the counter.
 const Vec2 BUBBLE_PLACE{250, 470};
 
-Ref<Node> AddNextUnlock(CustomerWindow& window, Ref<Node> root) {
-    Ref<Node> strip = AddRect(root, "NextUnlock", Top({0, -275}, {760, 150}))->node;
-    window.unlockProgressBar = AddProgressBar(strip, "Bar", At({0, 0.5f}, {300, 0}, {560, 64}));
-
-    Ref<Panel> disc = AddPanel(strip, "Disc", At({1, 0.5f}, {-80, 0}, {150, 150}), CREAM, 75);
-    disc->borderWidth = 8;
-    disc->borderColor = INK;
-    window.oneUnlockIconContainer = AddRect(disc->node, "One")->node;
-    window.oneUnlockImage = AddPicture(window.oneUnlockIconContainer, "Icon", Cover({18, 18}), "");
-    window.twoUnlockIconContainer = AddRect(disc->node, "Two")->node;
-    for (float x : {-22.f, 22.f})
-        window.twoUnlockImages.push_back(
-            AddPicture(window.twoUnlockIconContainer, "Icon", Middle({x, 0}, {80, 80}), ""));
-    window.twoUnlockIconContainer->SetActive(false);
-    AddLabel(strip, "Caption", At({0, 0.5f}, {300, 58}, {520, 56}), "NEXT UNLOCK", {46, WHITE, INK});
-    return strip;
+void AddNextUnlock(CustomerWindow& window, Ref<Node> root) {
+    NextUnlockWidgets next = bauble::AddNextUnlock(root, Top({0, -275}, {760, 150}));
+    window.unlockProgressBar = next.bar;
+    window.oneUnlockIconContainer = next.oneIconContainer;
+    window.oneUnlockImage = next.oneIcon;
+    window.twoUnlockIconContainer = next.twoIconContainer;
+    window.twoUnlockImages = next.twoIcons;
 }
 
 Ref<Node> AddVipEffect(Ref<Node> root) {

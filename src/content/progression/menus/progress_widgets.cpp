@@ -98,4 +98,23 @@ Ref<ProgressPointBar> AddProgressPointBar(Ref<Node> parent, std::string name, co
     return bar;
 }
 
+NextUnlockWidgets AddNextUnlock(Ref<Node> parent, const Place& place) {
+    NextUnlockWidgets widgets;
+    Ref<Node> strip = AddRect(parent, "NextUnlock", place)->node;
+    widgets.bar = AddProgressBar(strip, "Bar", At({0, 0.5f}, {300, 0}, {560, 64}));
+
+    Ref<Panel> disc = AddPanel(strip, "Disc", At({1, 0.5f}, {-80, 0}, {150, 150}), CREAM, 75);
+    disc->borderWidth = 8;
+    disc->borderColor = INK;
+    widgets.oneIconContainer = AddRect(disc->node, "One")->node;
+    widgets.oneIcon = AddPicture(widgets.oneIconContainer, "Icon", Cover({18, 18}), "");
+    widgets.twoIconContainer = AddRect(disc->node, "Two")->node;
+    for (float x : {-22.f, 22.f})
+        widgets.twoIcons.push_back(
+            AddPicture(widgets.twoIconContainer, "Icon", Middle({x, 0}, {80, 80}), ""));
+    widgets.twoIconContainer->SetActive(false);
+    AddLabel(strip, "Caption", At({0, 0.5f}, {300, 58}, {520, 56}), "NEXT UNLOCK", {46, WHITE, INK});
+    return widgets;
+}
+
 }  // namespace bauble
