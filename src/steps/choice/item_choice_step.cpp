@@ -1,0 +1,66 @@
+#include "steps/choice/item_choice_step.h"
+
+#include "platform/base/log.h"
+#include "progression/flow/game_manager.h"
+#include "progression/hud/main_window.h"
+#include "shell/windows/ui_manager.h"
+#include "steps/choice/choose_objective_window.h"
+
+namespace bauble {
+
+Routine ItemChoiceStep::RunItemChoice(std::string windowKey, std::string title,
+                                      Asset<HorizontalScrollMenuConfig> config, bool showsFirstRecord) {
+    const Ref<MainWindow> hud = UIManager::Instance()->GetMainWindow().As<MainWindow>();
+    const auto choice = std::make_shared<Choice>();
+    const Ref<ChooseObjectiveWindow> window = hud->LoadWindow<ChooseObjectiveWindow>(windowKey);
+    choice->window = window;
+    window->SetMenuConfig(config);
+    const int firstId = config->menuItemDatas.at(0).Id;
+    if (config->menuItemDatas.size() < 2) {
+        ShowItem(firstId);
+        window->Destroy();
+        co_return;
+    }
+
+    window->GetMenu()->SetTitle(title);
+    window->ShowMenuTip(true);
+    window->ShowObjectiveMenu(true);
+    if (showsFirstRecord) ShowItem(firstId);
+    window->SetObjectiveMenuSelectedAction(
+        [self = Ref<ItemChoiceStep>(this), choice](int id, const std::string&) {
+            if (self) self->onSelected(choice, id);
+        });
+    window->SetCurrentObjectiveMenuItem(0);
+    co_await WaitUntil([choice] { return choice->isDone; });
+
+    window->ShowObjectiveMenu(false);
+    hud->HideTips();
+    window->Destroy();
+}
+
+void ItemChoiceStep::onSelected(const std::shared_ptr<Choice>& choice, int id) {
+    // The default pick only previews; the player's own pick ends the choice.
+    if (choice->isSelected) {
+        choice->window->ShowMenuTip(false);
+        choice->isDone = true;
+    }
+    ShowItem(id);
+    choice->isSelected = true;
+}
+
+Ref<Node> ItemChoiceStep::ReplaceModel(Ref<Node> current, Ref<Node> model, Ref<Node> slot, GameItemType type,
+                                       int id) {
+    if (!model) {
+        Log::Error("ItemChoiceStep->ReplaceModel: no model [{} {}]", ToString(type), id);
+        return current;
+    }
+    if (current) current->Destroy();
+    const Ref<Node> copy = Instantiate(model, slot);
+    copy->SetLocalPosition(Vec3(0));
+    copy->SetLocalRotation(Quat());
+    copy->SetLocalScale(Vec3(1));
+    GameManager::Instance()->GameState().SetGameItemNotNew(type, id);
+    return copy;
+}
+
+}  // namespace bauble
