@@ -13,11 +13,14 @@ public:
     Ref<Button> doneButton;
     // Points the player to the menu.
     Ref<Node> tipGO;
+    // How an entry's model is turned for its picture.
+    Vec3 iconModelAngles{};
 
-    COPIED_FIELDS(UIWindow, chooseObjectiveMenu, doneButton, tipGO, menuConfig)
+    COPIED_FIELDS(UIWindow, chooseObjectiveMenu, doneButton, tipGO, iconModelAngles, menuConfig)
 
     Asset<HorizontalScrollMenuConfig> MenuConfig() const { return menuConfig; }
-    // Fills the menu, unlocked items first.
+    // Fills the menu, unlocked items first. An entry that names a model shows a picture of it, once drawing
+    // has started, in place of its icon.
     void SetMenuConfig(Asset<HorizontalScrollMenuConfig> config);
     void ShowMenuTip(bool isShow) { tipGO->SetActive(isShow); }
     int GetMenuItemCount() { return chooseObjectiveMenu->GetMenuItemCount(); }

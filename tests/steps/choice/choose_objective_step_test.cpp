@@ -68,7 +68,9 @@ TEST_P(ChooseObjectiveStepFpsTest, TheDefaultIsOnlyPreviewedAndTheFirstTapChoose
 INSTANTIATE_TEST_SUITE_P(Fps, ChooseObjectiveStepFpsTest, testing::Values(20, 144));
 
 TEST_F(ChooseObjectiveStepTest, TheNutStandsClearOfTheMenuOnEveryScreen) {
-    Open(1);
+    // Before the menu fills, so that its entries show the nuts themselves.
+    StartPictures();
+    Open();
     const RoutineHandle choice = Run(step);
     RunSeconds(1.2f);
     for (auto [width, height] : {std::pair{540, 1260}, {540, 960}, {720, 960}}) {

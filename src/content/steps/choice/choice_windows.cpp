@@ -18,10 +18,12 @@ constexpr float CARD_GAP = 225;
 constexpr float CARDS_BOTTOM = 130;
 constexpr float TITLE_GAP = 110;
 
-// A finger that taps towards the row, over its first entries.
+// A finger that taps the row's first entry, at its lower right corner so that its picture still shows.
 Ref<Node> AddMenuTip(Ref<Node> parent, float menuTop) {
     constexpr float SECONDS = 1.1f;
-    Ref<Node> tip = AddRect(parent, "MenuTip", At({0.3f, 0}, {70, menuTop - 170}, {170, 170}))->node;
+    constexpr float FIRST_ENTRY_RIGHT = 270;
+    Ref<Node> tip =
+        AddRect(parent, "MenuTip", At({0, 0}, {FIRST_ENTRY_RIGHT, menuTop - 200}, {150, 150}))->node;
     AddPicture(tip, "Hand", Cover(), "ui/hand")->node->Add<Animator>()->controller =
         MakeController(MakeClip("tap", SECONDS, Loop::Yes, [](auto& pose, float time) {
             const float press = std::pow(std::sin(PI * time / SECONDS), 2.f);
@@ -33,6 +35,8 @@ Ref<Node> AddMenuTip(Ref<Node> parent, float menuTop) {
 Ref<Node> ChooseObjectiveWindowTemplate(const char* key) {
     Ref<Node> root = AddRect(nullptr, key)->node;
     Ref<ChooseObjectiveWindow> window = root->Add<ChooseObjectiveWindow>();
+    // The face and the thread of a nut, the bowl of a spoon.
+    window->iconModelAngles = {0, 66, 0};
     constexpr float MENU_BOTTOM = 60;
     window->chooseObjectiveMenu = AddItemMenu(root, "Menu", MENU_BOTTOM);
     window->tipGO = AddMenuTip(root, MENU_BOTTOM + ITEM_MENU_HEIGHT);

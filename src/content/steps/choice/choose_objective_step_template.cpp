@@ -16,7 +16,7 @@ using namespace kit;
 constexpr float NUT_REST_HEIGHT = stage::BENCH_TOP + 0.0435f;
 // Turned from lying along the bench towards the camera.
 constexpr float NUT_TURN = 62;
-constexpr float VIEW_DISTANCE = 0.4f;
+constexpr float VIEW_DISTANCE = 0.43f;
 constexpr float VIEW_PITCH = 20;
 // Raises the view a little, so that the nut stands in the middle of what the menu and the tips leave.
 constexpr float VIEW_RAISE = 0.012f;
