@@ -13,10 +13,10 @@ namespace {
 
 using namespace kit;
 
-const Vec2 CARD_SIZE{400, 520};
-constexpr float CARD_GAP = 225;
-constexpr float CARDS_BOTTOM = 130;
-constexpr float TITLE_GAP = 110;
+const Vec2 CARD_SIZE{360, 440};
+constexpr float CARD_GAP = 205;
+constexpr float CARDS_BOTTOM = 110;
+constexpr float TITLE_GAP = 90;
 
 // A finger that taps the row's first entry, at its lower right corner so that its picture still shows.
 Ref<Node> AddMenuTip(Ref<Node> parent, float menuTop) {
@@ -80,22 +80,22 @@ BranchCard AddBranchCard(Ref<Node> row, const Branch& branch) {
     card.button = AddBlankButton(row, branch.name,
                                  Bottom({branch.x, CARDS_BOTTOM + CARD_SIZE.y / 2}, CARD_SIZE), branch.color);
     const Ref<Node> face = card.button->face;
-    Ref<Panel> window = AddPanel(face, "Window", Top({0, -175}, {300, 300}), CREAM, 150);
+    Ref<Panel> window = AddPanel(face, "Window", Top({0, -150}, {250, 250}), CREAM, 125);
     window->borderWidth = 6;
     window->borderColor = Lighter(branch.color, 0.5f);
     card.animation = AddRect(face, "Unlocked")->node;
     Ref<Node> picture =
-        AddPicture(card.animation, "Picture", Top({0, -175}, {240, 240}), branch.picture)->node;
+        AddPicture(card.animation, "Picture", Top({0, -150}, {200, 200}), branch.picture)->node;
     AddBobbing(picture, branch.phase);
-    AddLabel(card.animation, "Caption", Bottom({0, 90}, {360, 120}), branch.caption,
-             {58, WHITE, Darker(branch.color, 0.5f)});
+    AddLabel(card.animation, "Caption", Bottom({0, 70}, {330, 100}), branch.caption,
+             {54, WHITE, Darker(branch.color, 0.5f)});
     // Its shadow, seen while locked.
-    card.still = AddPicture(face, "Still", Top({0, -175}, {240, 240}), branch.picture);
+    card.still = AddPicture(face, "Still", Top({0, -150}, {200, 200}), branch.picture);
     card.still->color = WHITE;
     card.lock = AddRect(face, "Lock")->node;
-    AddPanel(card.lock, "Veil", Top({0, -175}, {300, 300}), INK.WithAlpha(0.45f), 150);
-    AddPicture(card.lock, "Padlock", Top({0, -175}, {150, 150}), "ui/lock");
-    card.day = GameWritten(AddLabel(card.lock, "Day", Bottom({0, 90}, {360, 110}), "", {66, WHITE, INK}));
+    AddPanel(card.lock, "Veil", Top({0, -150}, {250, 250}), INK.WithAlpha(0.45f), 125);
+    AddPicture(card.lock, "Padlock", Top({0, -150}, {130, 130}), "ui/lock");
+    card.day = GameWritten(AddLabel(card.lock, "Day", Bottom({0, 70}, {330, 100}), "", {62, WHITE, INK}));
     card.lock->SetActive(false);
     return card;
 }
