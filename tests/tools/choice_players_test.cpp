@@ -59,12 +59,7 @@ TEST_F(ChoicePlayersTest, TheBranchAskedForIsTakenWhenUnlockedAndOtherwiseOneTha
         SCOPED_TRACE(day.level);
         OpenHud(day.level);
         options.paint = day.paint;
-        Ref<ChooseColorPaintStep> choice = Node::Create("ChooseColorPaintStep")->Add<ChooseColorPaintStep>();
-        choice->targetSlot = Node::Create("Slot");
-        const Ref<StandInStep> spray = AddStandIn("Spray");
-        const Ref<StandInStep> marble = AddStandIn("Marble");
-        choice->sprayColorStep = spray;
-        choice->marbleStep = marble;
+        const auto [choice, spray, marble] = AddPaintChoice();
         const RoutineHandle running = Run(choice, Node::Create("Workpiece"));
         RunSeconds(0.5f);
         PlayWhileShown("paint choice");
@@ -76,12 +71,7 @@ TEST_F(ChoicePlayersTest, TheBranchAskedForIsTakenWhenUnlockedAndOtherwiseOneTha
 
     OpenHud(4);
     options.finish = "holder";
-    Ref<ChooseDecorationStep> choice = Node::Create("ChooseDecorationStep")->Add<ChooseDecorationStep>();
-    choice->targetSlot = Node::Create("Slot");
-    const Ref<StandInStep> holder = AddStandIn("Holder");
-    const Ref<StandInStep> decoration = AddStandIn("Decoration");
-    choice->placeHolderStep = holder;
-    choice->d3dDecorationStep = decoration;
+    const auto [choice, holder, decoration] = AddDecorationChoice();
     Run(choice, Node::Create("Workpiece"));
     RunSeconds(0.5f);
     PlayWhileShown("finish choice");

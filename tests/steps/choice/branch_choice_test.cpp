@@ -63,10 +63,10 @@ class PaintChoiceTest : public BranchChoiceTest {
 protected:
     void Open(int level) {
         OpenHud(level);
-        choice = Node::Create("ChooseColorPaintStep")->Add<ChooseColorPaintStep>();
-        choice->targetSlot = Node::Create("Slot");
-        choice->sprayColorStep = spray = AddStandIn("Spray");
-        choice->marbleStep = marble = AddStandIn("Marble");
+        const PaintChoice made = AddPaintChoice();
+        choice = made.choice;
+        spray = made.spray;
+        marble = made.marble;
     }
 
     Ref<ChooseColorPaintStep> choice;
@@ -113,12 +113,7 @@ TEST_F(BranchChoiceTest, ALockedHolderShowsItsDayAndIgnoresTapsAndEachOpenBranch
     for (const auto& day : days) {
         SCOPED_TRACE(day.level);
         OpenHud(day.level);
-        Ref<ChooseDecorationStep> choice = Node::Create("ChooseDecorationStep")->Add<ChooseDecorationStep>();
-        choice->targetSlot = Node::Create("Slot");
-        const Ref<StandInStep> holder = AddStandIn("Holder");
-        const Ref<StandInStep> decoration = AddStandIn("Decoration");
-        choice->placeHolderStep = holder;
-        choice->d3dDecorationStep = decoration;
+        const auto [choice, holder, decoration] = AddDecorationChoice();
 
         PlayBranch<ChooseDecorationWindow>(
             choice, day.picksHolder ? holder : decoration, day.picksHolder ? decoration : holder,

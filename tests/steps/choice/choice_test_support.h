@@ -3,6 +3,8 @@
 
 #include "progression/hud/main_window.h"
 #include "shell/windows/ui_manager.h"
+#include "steps/choice/choose_color_paint_step.h"
+#include "steps/choice/choose_decoration_step.h"
 #include "steps/framework/abstract_step.h"
 #include "support/progression_test.h"
 
@@ -47,6 +49,34 @@ protected:
         Ref<StandInStep> step = node->Add<StandInStep>();
         step->slot = Node::Create(std::string(name) + "Slot", node);
         return step;
+    }
+
+    struct PaintChoice {
+        Ref<ChooseColorPaintStep> choice;
+        Ref<StandInStep> spray;
+        Ref<StandInStep> marble;
+    };
+    static PaintChoice AddPaintChoice() {
+        PaintChoice made{Node::Create("ChooseColorPaintStep")->Add<ChooseColorPaintStep>(),
+                         AddStandIn("Spray"), AddStandIn("Marble")};
+        made.choice->targetSlot = Node::Create("Slot");
+        made.choice->sprayColorStep = made.spray;
+        made.choice->marbleStep = made.marble;
+        return made;
+    }
+
+    struct DecorationChoice {
+        Ref<ChooseDecorationStep> choice;
+        Ref<StandInStep> holder;
+        Ref<StandInStep> decoration;
+    };
+    static DecorationChoice AddDecorationChoice() {
+        DecorationChoice made{Node::Create("ChooseDecorationStep")->Add<ChooseDecorationStep>(),
+                              AddStandIn("Holder"), AddStandIn("Decoration")};
+        made.choice->targetSlot = Node::Create("Slot");
+        made.choice->placeHolderStep = made.holder;
+        made.choice->d3dDecorationStep = made.decoration;
+        return made;
     }
 
     // Runs the step as a controller does; the routine belongs to the step.
