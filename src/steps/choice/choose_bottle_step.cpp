@@ -3,6 +3,8 @@
 #include "platform/base/log.h"
 #include "progression/flow/game_manager.h"
 #include "progression/hud/main_window.h"
+#include "shell/sound/sound_manager.h"
+#include "shell/sound/sounds_clip.h"
 #include "shell/windows/ui_manager.h"
 #include "steps/framework/objectives.h"
 #include "steps/glass/broken_bottle.h"
@@ -53,6 +55,7 @@ void ChooseBottleStep::onSelected(const std::shared_ptr<Choice>& choice, int id)
     if (choice->isSelected) {
         choice->isDone = true;
         choice->hud->HideTips();
+        SoundManager::Instance->PlaySFX(SoundsClip::choose_item, false);
     }
     updateObjective(id);
     GameManager::Instance()->GameState().SetGameItemNotNew(GameItemType::Bottle, id);

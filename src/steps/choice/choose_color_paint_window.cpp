@@ -2,6 +2,8 @@
 
 #include "platform/input/haptics.h"
 #include "progression/flow/game_manager.h"
+#include "shell/sound/sound_manager.h"
+#include "shell/sound/sounds_clip.h"
 #include "steps/choice/unlock_day.h"
 
 namespace bauble {
@@ -22,6 +24,7 @@ void ChooseColorPaintWindow::choose(int answer) {
     // A copy, since the callback may replace itself.
     if (const auto action = chooseAction) action(answer);
     Haptics::Play(Haptic::Selection);
+    SoundManager::Instance->PlaySFX(SoundsClip::choose_paint_type, false);
 }
 
 }  // namespace bauble

@@ -2,6 +2,8 @@
 
 #include "platform/input/haptics.h"
 #include "progression/flow/game_manager.h"
+#include "shell/sound/sound_manager.h"
+#include "shell/sound/sounds_clip.h"
 #include "steps/choice/unlock_day.h"
 
 namespace bauble {
@@ -34,6 +36,7 @@ void ChooseDecorationWindow::Start() {
 void ChooseDecorationWindow::choose(int answer) {
     if (const auto action = chooseAction) action(answer);
     Haptics::Play(Haptic::Selection);
+    SoundManager::Instance->PlaySFX(SoundsClip::choose_paint_type, false);
 }
 
 void ChooseDecorationWindow::setGif(Ref<Node> animation, Ref<Image> still, bool isUnlocked) {

@@ -3,6 +3,8 @@
 #include "platform/base/log.h"
 #include "progression/flow/game_manager.h"
 #include "progression/hud/main_window.h"
+#include "shell/sound/sound_manager.h"
+#include "shell/sound/sounds_clip.h"
 #include "shell/windows/ui_manager.h"
 #include "steps/choice/choose_objective_window.h"
 
@@ -43,6 +45,7 @@ void ItemChoiceStep::onSelected(const std::shared_ptr<Choice>& choice, int id) {
     if (choice->isSelected) {
         choice->window->ShowMenuTip(false);
         choice->isDone = true;
+        SoundManager::Instance->PlaySFX(SoundsClip::choose_item, false);
     }
     ShowItem(id);
     choice->isSelected = true;

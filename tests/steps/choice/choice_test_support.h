@@ -1,6 +1,7 @@
 // What the choice tests share: the level's HUD, and a step that stands for the steps that a branch starts.
 #pragma once
 
+#include "content/shell/sound.h"
 #include "progression/hud/main_window.h"
 #include "shell/windows/ui_manager.h"
 #include "steps/choice/choose_color_paint_step.h"
@@ -36,6 +37,11 @@ protected:
 
 class ChoiceTest : public ProgressionTest {
 protected:
+    ChoiceTest() {
+        SoundFacade();
+        RunFrames();
+    }
+
     void OpenHud(int level) {
         LoadMain(level);
         hud = UIManager::Instance()->LoadMainWindow<MainWindow>("UI_MainWindow");
