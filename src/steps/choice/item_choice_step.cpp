@@ -1,6 +1,7 @@
 #include "steps/choice/item_choice_step.h"
 
 #include "platform/base/log.h"
+#include "platform/tweens/tween.h"
 #include "progression/flow/game_manager.h"
 #include "progression/hud/main_window.h"
 #include "shell/sound/sound_manager.h"
@@ -9,6 +10,13 @@
 #include "steps/choice/choose_objective_window.h"
 
 namespace bauble {
+namespace {
+
+// Each item shown drops onto its place.
+constexpr float DROP_HEIGHT = 0.025f;
+constexpr float DROP_SECONDS = 0.3f;
+
+}  // namespace
 
 Routine ItemChoiceStep::RunItemChoice(std::string windowKey, std::string title,
                                       Asset<HorizontalScrollMenuConfig> config, bool showsFirstRecord) {
@@ -62,6 +70,10 @@ Ref<Node> ItemChoiceStep::ReplaceModel(Ref<Node> current, Ref<Node> model, Ref<N
     copy->SetLocalPosition(Vec3(0));
     copy->SetLocalRotation(Quat());
     copy->SetLocalScale(Vec3(1));
+    Tween::Value(copy, DROP_HEIGHT, 0, DROP_SECONDS, [copy, slot](float height) {
+        // The next step may take it over before it lands.
+        if (copy->Parent() == slot) copy->SetLocalPosition({0, height, 0});
+    }).SetEase(Ease::OutBounce);
     GameManager::Instance()->GameState().SetGameItemNotNew(type, id);
     return copy;
 }
