@@ -1,6 +1,8 @@
 // The grinder skins. Their wheels turn about x and face the camera, which looks along +x at the ring.
+#include "content/kit/effects.h"
 #include "content/kit/parts.h"
 #include "content/tools/tools.h"
+#include "steps/abrase/abraser_effects.h"
 #include "steps/items/item_lists.h"
 
 namespace bauble::tools {
@@ -145,7 +147,18 @@ Ref<Node> PartyGrinder() {
     renderer->mesh = MakeAsset<Mesh>(ToMeshData({housing, metal, wheel, rings}));
     renderer->materials = {kit::Paint(Color::Hex(0xD9C8F5), 0.3f), Metal(GOLD_METAL, 0.15f),
                            kit::Paint(Color::Hex(0xF2B8D8), 0.8f), Glow(Color::Hex(0xFFD6EA))};
-    AddNode(renderer->node, "Particle", {{W / 2, 0, 0}});
+    Ref<ParticleSystem> glitter = AddSparkles(AddNode(renderer->node, "Particle", {{W / 2, 0, 0}}), 0.02f);
+    glitter->loop = true;
+    glitter->burstCount = 0;
+    glitter->emissionRate = 30;
+    glitter->palette = {WHITE, Color::Hex(0xFFD6EA), BERRY};
+    Ref<Abraser_004_Ctrl> party = grinder.root->Add<Abraser_004_Ctrl>();
+    party->particle = glitter;
+    // The rings and the housing start pale and deepen while the wheel bites.
+    party->s_1 = party->minS_1 = 0.16f;
+    party->maxS_1 = 0.7f;
+    party->s_2 = party->minS_2 = 0.18f;
+    party->maxS_2 = 0.5f;
     return grinder.root;
 }
 
@@ -168,6 +181,10 @@ Ref<Node> LampGrinder() {
         AddPart(lit, "Lamp" + std::to_string(i), Sphere(0.0042f, 12), glow, {place})->node->SetActive(false);
         AddPart(unlit, "Lamp" + std::to_string(i), Sphere(0.0042f, 12), bulb, {place});
     }
+    Ref<abraser_005_LightCtrl> marquee = grinder.root->Add<abraser_005_LightCtrl>();
+    marquee->LightObjs = lit->Children();
+    marquee->OriginalObjs = unlit->Children();
+    marquee->updateTime = 0.3f;
     return grinder.root;
 }
 
@@ -188,7 +205,20 @@ Ref<Node> FaceGrinder() {
     Asset<Material> look = Unlit(Color(1, 1, 1, 0.999f));
     look->SetMainTexture(Assets::Load<Sprite>("tools/grinder_face")->texture);
     renderer->materials = {kit::Paint(MINT, 0.35f), kit::Paint(Color::Hex(0xFFD27A), 0.8f), look};
-    AddNode(renderer->node, "FaintParticle", {{W / 2, BODY_Y + 0.05f, 0}});
+    Ref<ParticleSystem> dizzy = AddParticles(
+        AddNode(renderer->node, "FaintParticle", {{W / 2, BODY_Y + 0.05f, 0}}), "Stars", "ui/star");
+    dizzy->loop = true;
+    dizzy->emissionRate = 5;
+    dizzy->shape = {.kind = EmitterShape::Kind::Sphere, .radius = 0.012f};
+    dizzy->startLifetime = {0.8f, 1.1f};
+    dizzy->startSpeed = {0.01f, 0.02f};
+    dizzy->startSize = {0.008f, 0.012f};
+    dizzy->spin = {-200, 200};
+    dizzy->palette = {GOLD, WHITE};
+    Ref<Abraser_006_Ctrl> dizziness = grinder.root->Add<Abraser_006_Ctrl>();
+    dizziness->originalTexture = Assets::Load<Sprite>("tools/grinder_face")->texture;
+    dizziness->faintTexture = Assets::Load<Sprite>("tools/grinder_face_faint")->texture;
+    dizziness->faintParticle = dizzy;
     return grinder.root;
 }
 

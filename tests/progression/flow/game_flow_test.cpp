@@ -216,6 +216,35 @@ TEST_F(GameFlowTest, TheBottleIsFreeAfterAnAcceptedVipAndCostsAnAdAfterASkip) {
     EXPECT_THAT(sdk.History(), testing::Contains("rewarded TryGlass"));
 }
 
+// The bottle follows the ad's readiness only while it is unlocked and costs an ad.
+TEST_F(GameFlowTest, TheBottleWaitsForAnAdOnlyWhenItCostsOneAndStaysLockedUntilItsDay) {
+    const struct {
+        int level;
+        bool vip;
+        bool locked;
+    } cases[] = {{6, false, true}, {8, false, false}, {7, true, false}};
+    for (const auto& [level, vip, locked] : cases) {
+        SCOPED_TRACE(level);
+        // The VIP's own ad must be ready to accept her.
+        sdk.SetRewardedReady(vip);
+        Start(level);
+        Accept();
+        ASSERT_TRUE(RunUntil([] { return bool(Main<ChooseMechanicWindow>()); }, 2));
+        sdk.SetRewardedReady(false);
+        RunFrames();
+        const Ref<Button> bottle = Main<ChooseMechanicWindow>()->unlockBottleButton->actionButton;
+        EXPECT_EQ(bottle->Answers(), vip);
+        sdk.SetRewardedReady(true);
+        EXPECT_EQ(bottle->Answers(), !locked);
+        sdk.SetRewardedReady(false);
+        EXPECT_EQ(bottle->Answers(), vip);
+        Choose("Nut");
+        Tap(Named("Lose"));
+        PassPanels();
+        RunSeconds(4);
+    }
+}
+
 TEST_F(GameFlowTest, AVipWindowShownAgainAfterASkipOffersTheOrdinaryAccept) {
     Start(7);
     const Ref<CustomerWindow> counter = Counter();

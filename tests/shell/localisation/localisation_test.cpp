@@ -99,8 +99,9 @@ TEST_F(LocalisationTest, ElementsShowTheirKeysTextOrPicture) {
 // Every fixed label of the windows has its English text in the table.
 TEST_F(LocalisationTest, TheEnglishTableHoldsEveryFixedLabel) {
     const std::string table = Assets::Load<TextAsset>("English")->text;
-    for (const char* key : {"UI_MainWindow", "UI_CutFailWindow", "UI_GrindFailWindow", UnlockPanelWindow::KEY,
-                            UnlockPanelWindow::CUSTOMER_KEY, LocalSdk::AD_CARD_KEY, "ScrollMenuItem"}) {
+    for (const char* key :
+         {"UI_MainWindow", "UI_CutFailWindow", "UI_GrindFailWindow", "UI_AbraseWindow",
+          UnlockPanelWindow::KEY, UnlockPanelWindow::CUSTOMER_KEY, LocalSdk::AD_CARD_KEY, "ScrollMenuItem"}) {
         for (Ref<Localization_View_Text> label :
              Assets::LoadTemplate(key)->GetAllInChildren<Localization_View_Text>(Search::All)) {
             if (label->LocalizationKey.empty()) continue;

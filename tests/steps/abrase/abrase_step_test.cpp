@@ -1,0 +1,188 @@
+// The grind played by pointer on a nut as the cut leaves it, with the level's HUD.
+#include "steps/abrase/abrase_step.h"
+#include "content/shell/sound.h"
+#include "content/workpieces/nuts.h"
+#include "platform/input/input.h"
+#include "platform/render/screen.h"
+#include "progression/hud/fail_window.h"
+#include "shell/sound/sound_manager.h"
+#include "shell/windows/ui_manager.h"
+#include "support/cut_nut.h"
+#include "support/pictures.h"
+#include "support/progression_test.h"
+
+namespace bauble {
+namespace {
+
+using workpieces::CUT_OFFSET;
+using workpieces::RING_RADIUS;
+
+float OutsideRadius(const Mesh& mesh) {
+    float radius = 0;
+    for (const Vec3& vertex : mesh.Data().vertices) radius = std::max(radius, glm::length(Vec2(vertex)));
+    return radius;
+}
+
+class AbraseStepTest : public ProgressionTest, public testing::WithParamInterface<int> {
+protected:
+    AbraseStepTest() {
+        frameSeconds = 1.f / GetParam();
+        SoundFacade();
+        RunFrames();
+    }
+
+    // Opens the level's HUD and starts the step on a fresh cut nut.
+    void StartStep(int level, bool isRetry = false) {
+        LoadMain(level);
+        UIManager::Instance()->LoadMainWindow<MainWindow>("UI_MainWindow");
+        nut = CutNut();
+        step = Instantiate(Assets::LoadTemplate("AbraseStep"))->Get<AbraseStep>();
+        step->IsRetry = isRetry;
+        step->node->SetActive(true);
+        step->SetTarget(nut->node);
+        routine = step->StartRoutine(step->StartStep());
+        int frames = 0;
+        ASSERT_TRUE(RunUntil([&] { return ++frames, bool(step->Window()); }, 3));
+        secondsToWindow = frames * frameSeconds;
+        RunSeconds(0.2f);
+    }
+
+    // On the scene, clear of the windows.
+    static Vec2 Scene() { return {0.5f * Screen::Width(), 0.3f * Screen::Height()}; }
+
+    // Holds the finger down on the scene until the grinder has reached `depth`, or the step has ended, and
+    // lifts it unless asked not to.
+    void GrindTo(float depth, bool lift = true) {
+        if (!Input::PointerHeld()) Press(Scene());
+        (void)RunUntil([&] { return !routine.IsRunning() || step->CurrentOffset() <= depth; }, 20);
+        heardGrinding = heardGrinding || SoundManager::Instance->IsPlayingSFX("auto_grind");
+        if (lift && Input::PointerHeld()) Release();
+    }
+
+    float Dirt() const { return nut->GetMaterial()->GetFloat("_DirtyOpaque"); }
+
+    Ref<NutObjective> nut;
+    Ref<AbraseStep> step;
+    RoutineHandle routine;
+    bool heardGrinding = false;
+    float secondsToWindow = 0;
+};
+
+TEST_P(AbraseStepTest, OnTheFirstDayTheGrindStopsItselfInsideThePerfectBandAndTakesTheRingsShape) {
+    StartPictures();
+    StartStep(0);
+    TakePicture(fmt::format("grind_start_{}fps", GetParam()));
+    EXPECT_FALSE(step->Window()->doneButton->node->IsActive());
+    EXPECT_FLOAT_EQ(step->FinalRingRadius(), RING_RADIUS);
+
+    GrindTo(RING_RADIUS + 0.006f, false);
+    TakePicture(fmt::format("grind_middle_{}fps", GetParam()));
+    Release();
+    ASSERT_TRUE(routine.IsRunning());
+    EXPECT_GT(step->AbraseProgress(), 0);
+    EXPECT_LT(step->AbraseProgress(), 1);
+    // The outside is pressed round to the grinder, and the stain comes off as it goes.
+    EXPECT_NEAR(OutsideRadius(*nut->GetMesh()), step->CurrentOffset(), 0.003f);
+    EXPECT_LT(Dirt(), 0.9f);
+
+    GrindTo(0);
+    EXPECT_TRUE(heardGrinding);
+    ASSERT_TRUE(RunUntil([&] { return !routine.IsRunning(); }, 1));
+    EXPECT_TRUE(step->IsPerfect());
+    EXPECT_EQ(step->Score(), 1);
+    EXPECT_GE(step->CurrentOffset(), RING_RADIUS);
+    EXPECT_LT(step->CurrentOffset(), RING_RADIUS + 0.0009f);
+    EXPECT_FALSE(Scenes::Find<FailWindow>());
+    EXPECT_FALSE(SoundManager::Instance->IsPlayingSFX("auto_grind"));
+
+    // Vertex for vertex the final ring, stretched along the axis to the width that the cuts left; clean.
+    const MeshData& ring =
+        Assets::LoadTemplate(workpieces::FINAL_RING)->GetInChildren<MeshRenderer>(Search::All)->mesh->Data();
+    const MeshData& ground = nut->GetMesh()->Data();
+    ASSERT_EQ(ground.vertices.size(), ring.vertices.size());
+    for (size_t i = 0; i < ring.vertices.size(); i += 97) {
+        EXPECT_THAT(Vec2(ground.vertices[i]), IsNear(Vec2(ring.vertices[i]), 1e-5f)) << i;
+    }
+    EXPECT_NEAR(nut->GetMesh()->GetBounds().Size().z, 2 * (CUT_OFFSET - 0.001f), 1e-5f);
+    EXPECT_EQ(Dirt(), 0);
+    EXPECT_FALSE(step->marchingAnts->IsChildOf(nut->node));
+    const auto collider = nut->model->Get<MeshCollider>();
+    EXPECT_EQ(collider->Triangles()->vertices.front(), ground.vertices.front());
+    RunFrames();
+    TakePicture(fmt::format("grind_end_{}fps", GetParam()));
+}
+
+TEST_P(AbraseStepTest, LaterDaysEndWithDoneAndGrindingPastTheRingFailsWithTheFailWindow) {
+    const struct {
+        float depth;
+        bool perfect;
+    } grinds[] = {
+        {RING_RADIUS + 0.002f, true},
+        {RING_RADIUS - 0.0015f, false},
+    };
+    for (const auto& grind : grinds) {
+        SCOPED_TRACE(grind.depth);
+        StartStep(4);
+        GrindTo(grind.depth);
+        EXPECT_TRUE(heardGrinding);
+        RunSeconds(1);
+        EXPECT_TRUE(routine.IsRunning());
+        EXPECT_FALSE(SoundManager::Instance->IsPlayingSFX("auto_grind"));
+        // A press on the done button leaves the grinder where it is.
+        const float rest = step->abrader->Position().y;
+        Press(step->Window()->doneButton->node);
+        RunSeconds(0.5f);
+        EXPECT_EQ(step->abrader->Position().y, rest);
+        Release();
+        const Ref<FailWindow> fail = Scenes::Find<FailWindow>();
+        EXPECT_EQ(bool(fail), !grind.perfect);
+        if (fail) {
+            EXPECT_TRUE(routine.IsRunning());
+            if (GetParam() == 144) {
+                StartPictures();
+                TakePicture("grind_fail");
+            }
+            Tap(fail->node->Find("Card/Replay"));
+        }
+        ASSERT_TRUE(RunUntil([&] { return !routine.IsRunning(); }, 2));
+        EXPECT_EQ(step->IsPerfect(), grind.perfect);
+        EXPECT_FALSE(SoundManager::Instance->IsPlayingSFX("auto_grind"));
+        // A failed grind keeps what was ground, short of the ring's shape.
+        if (!grind.perfect) {
+            EXPECT_NEAR(OutsideRadius(*nut->GetMesh()), grind.depth, 0.0008f);
+        }
+        step->node->Destroy();
+        nut->node->Destroy();
+        RunFrames();
+    }
+}
+
+TEST_P(AbraseStepTest, ARetryPlacesTheGrinderAfterAFrameInsteadOfASecond) {
+    for (bool isRetry : {false, true}) {
+        SCOPED_TRACE(isRetry);
+        StartStep(1, isRetry);
+        // Then the grinder is chosen and the window loaded, in a few frames.
+        EXPECT_EQ(secondsToWindow >= 1, !isRetry) << secondsToWindow;
+        EXPECT_LT(secondsToWindow, isRetry ? 0.25f : 1.25f);
+        EXPECT_TRUE(step->marchingAnts->IsActive());
+        EXPECT_NEAR(step->abrader->Position().y, step->objectiveWrap->Position().y + 0.08f, 1e-5f);
+        step->node->Destroy();
+        nut->node->Destroy();
+        RunFrames();
+    }
+}
+
+TEST_P(AbraseStepTest, AStepSwitchedOffWhileGrindingLeavesNoGrindingSound) {
+    StartStep(4);
+    Press(Scene());
+    ASSERT_TRUE(RunUntil([] { return SoundManager::Instance->IsPlayingSFX("auto_grind"); }, 5));
+    step->node->SetActive(false);
+    RunFrames();
+    EXPECT_FALSE(SoundManager::Instance->IsPlayingSFX("auto_grind"));
+    Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, AbraseStepTest, testing::Values(20, 144));
+
+}  // namespace
+}  // namespace bauble
