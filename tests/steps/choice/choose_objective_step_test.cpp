@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/workpieces/nuts.h"
 #include "progression/menus/horizontal_scroll_menu.h"
 #include "steps/choice/choice_test_support.h"
 #include "steps/choice/choose_line_step.h"
@@ -97,6 +98,36 @@ TEST_F(ChooseObjectiveStepTest, ASingleRecordIsChosenAtOnceWithoutAMenu) {
     EXPECT_FALSE(Window());
     // Even a locked one.
     EXPECT_EQ(ShownNut(), 2);
+}
+
+// Spoons have no models of their own here: the nuts stand in for them.
+TEST_F(ChooseObjectiveStepTest, TheSpoonChoiceShowsItsFirstRecordBeforeTheDefaultReplacesIt) {
+    OpenHud(3);
+    const Ref<ChooseLineStep> spoon = Node::Create("ChooseLineStep")->Add<ChooseLineStep>();
+    spoon->targetSlot = Node::Create("Slot");
+    spoon->spoonConfig = MakeAsset<LineObjectiveConfig>();
+    spoon->lineObjectiveMenuConfig = MakeAsset<HorizontalScrollMenuConfig>();
+    spoon->lineObjectiveMenuConfig->ItemType = GameItemType::Spoon;
+    spoon->lineObjectiveMenuConfig->ItemAssetReference = "ScrollMenuItem";
+    for (const workpieces::NutKind& kind : workpieces::NUTS) {
+        spoon->spoonConfig->Items.push_back({kind.id, Assets::LoadTemplate(kind.key)});
+        spoon->lineObjectiveMenuConfig->menuItemDatas.push_back({.Id = kind.id});
+    }
+    const auto shown = [&] { return spoon->Target()->Get<NutObjective>()->nutId; };
+
+    const RoutineHandle choice = Run(spoon);
+    // Spoons 0 and 1 are open on day 4, and the menu shows the later first.
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(Window()->GetMenu()->titleTextMesh->text, "CHOOSE A ITEM");
+    for (int id : {0, 1}) EXPECT_FALSE(State().GetGameItem(GameItemType::Spoon, id)->IsNew);
+    RunFrames();
+    EXPECT_EQ(spoon->targetSlot->Children().size(), 1);
+
+    Tap(Entry(1)->node);
+    RunFrames(2);
+    EXPECT_FALSE(choice.IsRunning());
+    EXPECT_FALSE(Window());
+    EXPECT_EQ(shown(), 0);
 }
 
 // Nothing writes the spoon ids, so the spoon choice always reports a match.
