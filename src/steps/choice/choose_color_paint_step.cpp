@@ -33,8 +33,10 @@ Routine ChooseColorPaintStep::startMarbleStep() { return runPaintStep(marbleStep
 
 Routine ChooseColorPaintStep::runPaintStep(Ref<AbstractStep> step, std::string name) {
     SendEventManager::Instance().MiniLevelStarted(name, true);
-    co_await RunSubStep(step, Target());
-    SendEventManager::Instance().MiniLevelCompleted(name);
+    // Made apart from the co_await, which must not hold a lambda that captures a string.
+    Routine paint =
+        RunSubStep(step, Target(), [name] { SendEventManager::Instance().MiniLevelCompleted(name); });
+    co_await paint;
 }
 
 }  // namespace bauble
