@@ -43,7 +43,7 @@ Routine ChooseBottleStep::StartStep() {
     });
     window->SetCurrentMenuItem(0);
     hud->ShowTips("CHOOSE BOTTLE");
-    co_await WaitUntil([choice] { return choice->isDone; });
+    co_await WaitUntil([&] { return choice->isDone; });
 
     window->ShowMenu(false);
     hud->HideTips();

@@ -41,7 +41,7 @@ Routine ItemChoiceStep::RunItemChoice(std::string windowKey, std::string title,
             if (self) self->onSelected(choice, id);
         });
     window->SetCurrentObjectiveMenuItem(0);
-    co_await WaitUntil([choice] { return choice->isDone; });
+    co_await WaitUntil([&] { return choice->isDone; });
 
     window->ShowObjectiveMenu(false);
     hud->HideTips();
