@@ -1,7 +1,7 @@
 #include "steps/framework/base_window.h"
 
-#include "platform/input/haptics.h"
 #include "platform/input/input.h"
+#include "steps/framework/pulsing_button.h"
 
 namespace bauble {
 
@@ -35,11 +35,7 @@ void BaseWindow::ShowTapTip(bool isShow, const std::string& title, bool isDelay)
 }
 
 void BaseWindow::SetDoneButtonClickAction(std::function<void()> action) {
-    doneButton->onClick.RemoveAll();
-    doneButton->onClick.Add(this, [action = std::move(action)] {
-        Haptics::Play(Haptic::Selection);
-        if (action) action();
-    });
+    SetPulsingAction(*this, doneButton, std::move(action));
 }
 
 }  // namespace bauble

@@ -1,0 +1,57 @@
+// The nut choice: the chosen nut stands on the mat, turned to show its face and thread, and the camera
+// comes close enough for it to fill half the screen's width above the menu.
+#include <fmt/format.h>
+
+#include "content/progression/menus/menu_widgets.h"
+#include "content/stage/stage.h"
+#include "content/workpieces/nuts.h"
+#include "steps/choice/choose_objective_step.h"
+
+namespace bauble {
+namespace {
+
+using namespace kit;
+
+// The steel nut's half-width across its flats; the others are within a millimetre of it.
+constexpr float NUT_REST_HEIGHT = stage::BENCH_TOP + 0.0435f;
+// Turned from lying along the bench towards the camera.
+constexpr float NUT_TURN = 62;
+constexpr float VIEW_DISTANCE = 0.43f;
+constexpr float VIEW_PITCH = 20;
+// Raises the view a little, so that the nut stands in the middle of what the menu and the tips leave.
+constexpr float VIEW_RAISE = 0.012f;
+
+Asset<HorizontalScrollMenuConfig> NutMenu() {
+    Asset<HorizontalScrollMenuConfig> config = MakeAsset<HorizontalScrollMenuConfig>();
+    config->ItemType = GameItemType::Nut;
+    config->ItemAssetReference = MENU_ITEM_TEMPLATE;
+    for (const workpieces::NutKind& kind : workpieces::NUTS) {
+        config->menuItemDatas.push_back({.Id = kind.id,
+                                         .ModelAssetRef = kind.key,
+                                         .IconSpriteRef = fmt::format("unlocks/Nut_{}", kind.id)});
+    }
+    return config;
+}
+
+Ref<Node> ChooseObjectiveStepTemplate() {
+    Ref<Node> root = Node::Create("ChooseObjectiveStep");
+    root->SetActive(false);
+    Ref<ChooseObjectiveStep> step = root->Add<ChooseObjectiveStep>();
+    step->targetSlot = AddNode(root, "TargetSlot", {{0, NUT_REST_HEIGHT, 0}, {0, NUT_TURN, 0}});
+    step->nutConfig = Assets::Load<NutConfig>(NutConfig::KEY);
+    step->nutMenuConfig = NutMenu();
+
+    const Vec3 forward{std::cos(glm::radians(VIEW_PITCH)), -std::sin(glm::radians(VIEW_PITCH)), 0};
+    const Vec3 lookAt = Vec3(0, NUT_REST_HEIGHT + VIEW_RAISE, 0);
+    Ref<VirtualCamera> camera =
+        AddWith<VirtualCamera>(root, "Camera", {lookAt - forward * VIEW_DISTANCE, {VIEW_PITCH, 90, 0}});
+    camera->fieldOfView = stage::FIELD_OF_VIEW;
+    camera->blendSeconds = 0.8f;
+    step->virtualCamera = camera;
+    return root;
+}
+
+const Registration content([] { Assets::AddTemplate("ChooseObjectiveStep", ChooseObjectiveStepTemplate); });
+
+}  // namespace
+}  // namespace bauble

@@ -1,0 +1,82 @@
+#include "shell/utilities/model_icon.h"
+
+#include <map>
+
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace bauble {
+namespace {
+
+constexpr int ICON_SIZE = 256;
+constexpr float VIEW_PITCH = 20;
+constexpr float FIELD_OF_VIEW = 20;
+// Of the model's size: what is left around it.
+constexpr float MARGIN = 1.06f;
+// Far from any scene, so that the camera sees nothing else on the layer.
+const Vec3 STUDIO{0, -1000, 0};
+
+void PutOnLayer(Ref<Node> node, Layer layer) {
+    node->layer = layer;
+    for (Ref<Node> child : node->Children()) PutOnLayer(child, layer);
+}
+
+Asset<Sprite> Render(std::string_view templateKey, Vec3 angles) {
+    const Ref<Node> model = Instantiate(Assets::LoadTemplate(templateKey));
+    model->SetPosition(STUDIO);
+    model->SetEulerAngles(angles);
+    PutOnLayer(model, Layer::TakePhoto);
+    std::optional<Bounds> bounds;
+    for (Ref<MeshRenderer> renderer : model->GetAllInChildren<MeshRenderer>()) {
+        const Bounds each = renderer->WorldBounds();
+        if (!bounds) bounds = each;
+        bounds->Encapsulate(each.min);
+        bounds->Encapsulate(each.max);
+    }
+
+    const Ref<Node> eye = Node::Create("IconCamera");
+    eye->SetActive(false);
+    const Ref<Camera> camera = eye->Add<Camera>();
+    camera->fieldOfView = FIELD_OF_VIEW;
+    camera->cullingMask = {Layer::TakePhoto};
+    camera->backgroundColor = CLEAR;
+    camera->targetTexture = MakeAsset<Texture>(ICON_SIZE, ICON_SIZE);
+    eye->SetEulerAngles({VIEW_PITCH, 90, 0});
+    const Vec3 forward = eye->Forward();
+    const Vec3 centre = bounds ? bounds->Center() : STUDIO;
+    // The model's box as the camera sees it across: the widest of its corners, and the deepest.
+    float across = 0.01f;
+    float depth = 0;
+    if (bounds) {
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 offset =
+                Vec3(corner & 1 ? bounds->max.x : bounds->min.x, corner & 2 ? bounds->max.y : bounds->min.y,
+                     corner & 4 ? bounds->max.z : bounds->min.z) -
+                centre;
+            across = std::max(
+                {across, std::abs(glm::dot(offset, eye->Right())), std::abs(glm::dot(offset, eye->Up()))});
+            depth = std::max(depth, std::abs(glm::dot(offset, forward)));
+        }
+    }
+    const float distance = depth + MARGIN * across / std::tan(glm::radians(FIELD_OF_VIEW / 2));
+    eye->SetPosition(centre - forward * distance);
+    camera->nearClipPlane = distance / 10;
+    camera->farClipPlane = distance * 10;
+    camera->Render();
+
+    model->Destroy();
+    eye->Destroy();
+    return Sprite::FromPicture(*camera->targetTexture);
+}
+
+}  // namespace
+
+Asset<Sprite> ModelIcon(std::string_view templateKey, Vec3 angles) {
+    static std::map<std::string, Asset<Sprite>, std::less<>> icons;
+    if (const auto found = icons.find(templateKey); found != icons.end()) return found->second;
+    if (!Graphics::IsStarted()) return nullptr;
+    return icons.emplace(templateKey, Render(templateKey, angles)).first->second;
+}
+
+}  // namespace bauble

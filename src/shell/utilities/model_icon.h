@@ -1,0 +1,14 @@
+// Menu pictures made from the models themselves, so that an item and its picture cannot disagree.
+#pragma once
+
+#include <string_view>
+
+#include "platform/ui/sprite.h"
+
+namespace bauble {
+
+// A picture of the template's model on a clear ground, turned by `angles` in front of a camera that looks
+// down at it a little, filling the square. Made once a template; empty until drawing has started.
+Asset<Sprite> ModelIcon(std::string_view templateKey, Vec3 angles);
+
+}  // namespace bauble
