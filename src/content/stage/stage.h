@@ -17,4 +17,9 @@ inline constexpr float WALL_X = 0.42f;
 inline const kit::Pose BENCH_VIEW{{-0.6f, 0.76f, 0}, {17, 90, 0}};
 inline constexpr float FIELD_OF_VIEW = 44;
 
+// The nut cut: the top of the saw table, where a saw is through, and the blade's place across the bench. A
+// nut lying on the table has its axis a half-width across the flats above it.
+inline constexpr float CUT_THROUGH_HEIGHT = 0.5f;
+inline const Vec3 CUT_BLADE{0, CUT_THROUGH_HEIGHT, 0};
+
 }  // namespace bauble::stage
