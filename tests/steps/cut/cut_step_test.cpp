@@ -4,6 +4,7 @@
 #include "content/workpieces/nuts.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
+#include "platform/storage/prefs.h"
 #include "progression/hud/fail_window.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/windows/ui_manager.h"
@@ -146,6 +147,52 @@ TEST_F(CutStepTest, ATapTooEarlyOrTooLateFailsAtThatCutWithTheFailWindow) {
     }
 }
 
+TEST_F(CutStepTest, AStepPutAwayMidCutLeavesNoLoopPlaying) {
+    Begin(1);
+    PlayCut([](const Cuttable& c) { return c.GetDistance() < 0.001f; });
+    ASSERT_TRUE(RunUntil([&] { return step->cuttable->IsMoving(); }, 5));
+    ASSERT_TRUE(RunUntil([&] { return std::abs(step->cuttable->GetDistance()) < 0.001f; }, 5));
+    Press(OnScreen(nut->Position()));
+    RunSeconds(1);
+    Release();
+    EXPECT_TRUE(AnyLoopPlays());
+    step->node->SetActive(false);
+    RunFrames();
+    EXPECT_FALSE(AnyLoopPlays());
+}
+
+TEST_F(CutStepTest, TheMarkIsPerfectStrictlyWithinTheErrorRangeAndCutsOnlyInsideTheNut) {
+    Begin(1);
+    const Ref<Cuttable> cuttable = step->cuttable;
+    cuttable->StopMove();
+    RunFrames();
+    const Ref<Node> carrier = cuttable->node;
+    const float blade = step->cutter->node->Position().z;
+    for (auto [offset, perfect] :
+         {std::pair{0.00251f, false}, {0.0024f, true}, {-0.0024f, true}, {-0.00251f, false}}) {
+        SCOPED_TRACE(offset);
+        carrier->SetPosition(
+            {carrier->Position().x, carrier->Position().y, blade + workpieces::CUT_OFFSET + offset});
+        EXPECT_NEAR(cuttable->GetDistance(), offset, 1e-6f);
+        EXPECT_EQ(cuttable->isMarchingAntsPerfect(), perfect);
+    }
+    // The nut reaches 0.02 each way from its middle; a blade within 0.002 of an end does not cut.
+    carrier->SetPosition({carrier->Position().x, carrier->Position().y, blade});
+    for (auto [z, inside] : {std::pair{0.f, true}, {0.0175f, true}, {-0.0185f, false}, {0.03f, false}}) {
+        EXPECT_EQ(cuttable->IsInside(blade + z), inside) << z;
+    }
+
+    Mesh mesh(MeshData{.vertices = {{0, 0, -0.01f}, {0, 0.01f, -0.01f}, {0, 0, 0.01f}}});
+    Cuttable::doCutMesh(mesh, 0, 1, 0.001f);
+    EXPECT_EQ(mesh.Data().vertices[0].z, 0.001f);
+    EXPECT_EQ(mesh.Data().vertices[2].z, 0.01f);
+    std::vector<Vec3> vertices = {{0, 0, 0.01f}, {0, 0.01f, 0.01f}};
+    Cuttable::doCutMesh(mesh, vertices, {0, 0.005f, 0}, -1, 0.001f);
+    // Only what lies above the saw.
+    EXPECT_EQ(mesh.Data().vertices[0].z, 0.01f);
+    EXPECT_EQ(mesh.Data().vertices[1].z, -0.001f);
+}
+
 TEST_F(CutStepTest, LiftingSendsTheSawBackFastWithItsSoundAndPressingAgainGoesOnDown) {
     Begin(1);
     const Ref<Cuttable> cuttable = step->cuttable;
@@ -179,6 +226,8 @@ TEST_F(CutStepTest, LiftingSendsTheSawBackFastWithItsSoundAndPressingAgainGoesOn
 }
 
 TEST_F(CutStepTest, OnTheFirstDayTheMarkWaitsUnderTheBladeWithTheFirstSaw) {
+    // A stored skin that the list does not have.
+    Prefs::SetInt("Saw", 40);
     Begin(0);
     const Ref<Cuttable> cuttable = step->cuttable;
     EXPECT_EQ(step->cutter->sawModel->name,
