@@ -100,7 +100,8 @@ Ref<Cuttable> AddCarrier(Ref<Node> root, Ref<Node> blade) {
     cuttable->marchingAntsRight = AddMark(cuttable->node, "MarkRight", cuttable->rightCutOffset);
     cuttable->marchingAntsLeft = AddMark(cuttable->node, "MarkLeft", cuttable->leftCutOffset);
     cuttable->cutPositionColor = GO_GREEN;
-    cuttable->flipUpCurve = Curve::Smooth({{0, 0}, {0.5f, 0.03f}, {1, 0}});
+    // Up clear of the table's lips as it turns, and below the waiting saw.
+    cuttable->flipUpCurve = Curve::Smooth({{0, 0}, {0.5f, 0.02f}, {1, 0}});
     Ref<Node> faces = AddNode(root, "CutFaces", {{stage::CUT_BLADE.x, NUT_AXIS, stage::CUT_BLADE.z}});
     cuttable->painterDecal = AddDecal(faces, "NutFace");
     cuttable->newPainterDecalLeftSide = AddDecal(faces, "PieceFace");

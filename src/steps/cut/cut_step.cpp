@@ -19,7 +19,7 @@ void CutStep::SetTarget(Ref<Node> value) {
     nutObjective = value->Get<NutObjective>();
     cuttable->SetTarget(nutObjective);
     OnTargetChanged(value, 0);
-    if (clonedTarget) clonedTarget->Destroy();
+    if (clonedTarget) clonedTarget->Parent()->Destroy();
     // Kept asleep under the step, so that it neither shows nor outlives it.
     const Ref<Node> holder = Node::Create("RetryCopy", node);
     holder->SetActive(false);

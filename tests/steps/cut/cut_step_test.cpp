@@ -87,6 +87,8 @@ TEST_F(CutStepTest, BothCutsPerfectByPointerLeaveARingBlankAtEitherFrameRate) {
         const Bounds before = copied->GetBounds();
         if (fps == 20) TakePicture("cut_start");
 
+        ASSERT_TRUE(RunUntil([&] { return step->cuttable->isMarchingAntsPerfect(); }, 5));
+        if (fps == 20) TakePicture("cut_mark_under_blade");
         PlayCut();
         if (fps == 20) TakePicture("cut_first");
         ASSERT_TRUE(RunUntil([&] { return step->cuttable->IsMoving(); }, 5));
@@ -120,8 +122,13 @@ TEST_F(CutStepTest, ATapTooEarlyOrTooLateFailsAtThatCutWithTheFailWindow) {
         // Before the blade is over the nut: no cut, no sparks, and the saw makes one pass.
         {"beside", [](const Cuttable& c) { return c.IsMoving(); }},
     };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.name);
+    for (const auto& [each, fps] : {std::pair{cases[0], 20.f},
+                                    {cases[0], 144.f},
+                                    {cases[1], 20.f},
+                                    {cases[1], 144.f},
+                                    {cases[2], 60.f}}) {
+        SCOPED_TRACE(fmt::format("{} at {}", each.name, fps));
+        frameSeconds = 1 / fps;
         Begin(1);
         const float whole = NutLength();
         PlayCut(each.when);
