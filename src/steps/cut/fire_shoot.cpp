@@ -21,21 +21,16 @@ void FireShootCtrl::setFeedBack() {
     if (sawAnim_Feedbacks) sawAnim_Feedbacks->SetAnimatedTarget(cutter->sawModel);
 }
 
-void FireShootCtrl::Play() {
-    const auto& players = isHardWare() ? feedbacks : feedbacks_2;
-    if (!players.empty()) {
-        FeedbackPlayer::PlayAll(players);
-    } else if (const OptionalRef<ParticleSystem>& main = isHardWare() ? mainParticle : mainParticle_2) {
-        main->Play();
-    }
-}
+void FireShootCtrl::Play() { play(true); }
 
-void FireShootCtrl::StopPlay() {
+void FireShootCtrl::StopPlay() { play(false); }
+
+void FireShootCtrl::play(bool on) {
     const auto& players = isHardWare() ? feedbacks : feedbacks_2;
     if (!players.empty()) {
-        FeedbackPlayer::StopAll(players);
+        on ? FeedbackPlayer::PlayAll(players) : FeedbackPlayer::StopAll(players);
     } else if (const OptionalRef<ParticleSystem>& main = isHardWare() ? mainParticle : mainParticle_2) {
-        main->Stop();
+        on ? main->Play() : main->Stop();
     }
 }
 

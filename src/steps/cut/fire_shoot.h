@@ -48,6 +48,8 @@ protected:
 
 private:
     bool isHardWare() const { return m_GameType == GameType::HardWare; }
+    // The feedbacks of the current set, or else its main particles.
+    void play(bool on);
 };
 
 // Tints the sprays of a spark effect with one of its colours.

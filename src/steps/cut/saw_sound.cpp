@@ -5,31 +5,41 @@
 namespace bauble {
 namespace {
 
-void Play(std::string_view name) { SoundManager::Instance->PlaySFX(name, true); }
-void Stop(std::string_view name) { SoundManager::Instance->StopSFX(name); }
-
-// A powered saw: its idle loop gives way to its cutting loop.
-struct PoweredSaw {
-    std::string_view model;
+// What a saw plays while idle, if anything, and while it cuts; an empty cutting sound is the default one.
+struct Voice {
     std::string_view idle;
     std::string_view cutting;
 };
 
-constexpr PoweredSaw POWERED[] = {
-    {"cutter_001", "chainsaw_loop", "electronic_knife_loop"},
-    {"cutter_003", "chainsaw_loop", "chainsaw_cut_loop"},
-    {"cutter_005", "laser_standby_loop", "laser_cut_loop"},
+struct ModelVoice {
+    std::string_view model;
+    Voice voice;
 };
 
-constexpr std::string_view HACKSAW = "cutter_006";
-constexpr std::string_view HACKSAW_CUT = "hand_cut";
+constexpr ModelVoice VOICES[] = {
+    {"cutter_001", {"chainsaw_loop", "electronic_knife_loop"}},
+    {"cutter_003", {"chainsaw_loop", "chainsaw_cut_loop"}},
+    {"cutter_005", {"laser_standby_loop", "laser_cut_loop"}},
+    {"cutter_006", {"", "hand_cut"}},
+};
+
+// Whose hide also stops the default cutting sound.
 constexpr std::string_view LASER = "cutter_005";
 
-const PoweredSaw* Powered(std::string_view model) {
-    for (const PoweredSaw& saw : POWERED) {
-        if (saw.model == model) return &saw;
+void Play(std::string_view name) {
+    if (!name.empty()) SoundManager::Instance->PlaySFX(name, true);
+}
+void Stop(std::string_view name) {
+    if (!name.empty()) SoundManager::Instance->StopSFX(name);
+}
+
+// Empty sounds without a name.
+Voice VoiceOf(const ISawSound& saw) {
+    if (saw.m_propName.empty()) return {};
+    for (const ModelVoice& each : VOICES) {
+        if (each.model == saw.m_propName) return each.voice;
     }
-    return nullptr;
+    return {"", saw.getDefaultCuttingSound()};
 }
 
 }  // namespace
@@ -38,39 +48,25 @@ std::string_view ISawSound::getDefaultCuttingSound() const {
     return m_cuttrtType == CutterType::LineCutter ? "hand_saw_short_cut" : "hand_saw_cut_loop";
 }
 
-void ISawSound::PlayToolIdleSound() {
-    if (const PoweredSaw* saw = Powered(m_propName)) Play(saw->idle);
-}
+void ISawSound::PlayToolIdleSound() { Play(VoiceOf(*this).idle); }
 
 void ISawSound::PlayToolWorkingSound() {
-    if (m_propName.empty()) return;
-    if (const PoweredSaw* saw = Powered(m_propName)) {
-        Stop(saw->idle);
-        Play(saw->cutting);
-    } else {
-        Play(m_propName == HACKSAW ? HACKSAW_CUT : getDefaultCuttingSound());
-    }
+    const Voice voice = VoiceOf(*this);
+    Stop(voice.idle);
+    Play(voice.cutting);
 }
 
 void ISawSound::PlayToolEndSound() {
-    if (m_propName.empty()) return;
-    if (const PoweredSaw* saw = Powered(m_propName)) {
-        Play(saw->idle);
-        Stop(saw->cutting);
-    } else {
-        Stop(m_propName == HACKSAW ? HACKSAW_CUT : getDefaultCuttingSound());
-    }
+    const Voice voice = VoiceOf(*this);
+    Play(voice.idle);
+    Stop(voice.cutting);
 }
 
 void ISawSound::HideToolSound() {
-    if (m_propName.empty()) return;
-    if (const PoweredSaw* saw = Powered(m_propName)) {
-        Stop(saw->idle);
-        Stop(saw->cutting);
-        if (m_propName == LASER) Stop(getDefaultCuttingSound());
-    } else {
-        Stop(m_propName == HACKSAW ? HACKSAW_CUT : getDefaultCuttingSound());
-    }
+    const Voice voice = VoiceOf(*this);
+    Stop(voice.idle);
+    Stop(voice.cutting);
+    if (m_propName == LASER) Stop(getDefaultCuttingSound());
 }
 
 }  // namespace bauble

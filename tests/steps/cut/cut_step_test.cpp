@@ -200,6 +200,18 @@ TEST_F(CutStepTest, TheMarkIsPerfectStrictlyWithinTheErrorRangeAndCutsOnlyInside
     EXPECT_EQ(mesh.Data().vertices[1].z, -0.001f);
 }
 
+TEST_F(CutStepTest, ASawLiftedOffBesideTheNutFallsSilentWhenItIsBack) {
+    Begin(1);
+    ASSERT_TRUE(RunUntil([&] { return step->cuttable->IsMoving(); }, 2));
+    Press(OnScreen(nut->Position()));
+    RunSeconds(0.5f);
+    Release();
+    EXPECT_TRUE(SoundManager::Instance->IsPlayingSFX("hand_saw_lift"));
+    ASSERT_TRUE(RunUntil([] { return bool(Scenes::Find<FailWindow>()); }, 3));
+    EXPECT_FALSE(SoundManager::Instance->IsPlayingSFX("hand_saw_lift"));
+    EXPECT_FALSE(step->cutter->IsCutting());
+}
+
 TEST_F(CutStepTest, LiftingSendsTheSawBackFastWithItsSoundAndPressingAgainGoesOnDown) {
     Begin(1);
     const Ref<Cuttable> cuttable = step->cuttable;
