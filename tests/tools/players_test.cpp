@@ -92,13 +92,13 @@ TEST_F(PlayersTest, TheCutIsMissedAsOftenAsAskedFromTheSecondDayAndThenCutPerfec
     LevelManager::Instance()->SetLevel(1);
     UIManager::Instance()->LoadMainWindow<MainWindow>("UI_MainWindow");
     RunFrames();
-    const Ref<Node> nut = Instantiate(Assets::LoadTemplate("Nut_Brass"));
+    Ref<Node> nut = Instantiate(Assets::LoadTemplate("Nut_Brass"));
     std::vector<std::string> shown;
-    // The controller's way: each try is a fresh step on a fresh copy of the nut.
+    // Each try is a fresh step, the second on the copy that the first kept of the nut as it came.
     for (const bool perfect : {false, true}) {
         const Ref<CutStep> step = Instantiate(Assets::LoadTemplate("CutStep"))->Get<CutStep>();
         step->node->SetActive(true);
-        step->SetTarget(Instantiate(nut));
+        step->SetTarget(nut);
         const RoutineHandle run = step->StartRoutine(step->StartStep());
         for (int turns = 0; run.IsRunning() && turns < 2000; ++turns) {
             const std::string name = Showing();
@@ -107,6 +107,10 @@ TEST_F(PlayersTest, TheCutIsMissedAsOftenAsAskedFromTheSecondDayAndThenCutPerfec
         }
         EXPECT_FALSE(run.IsRunning()) << waitingFor;
         EXPECT_EQ(step->IsPerfect(), perfect);
+        EXPECT_EQ(nut->GetAllInChildren<PaintableTexture>().size(), 1u);
+        nut = step->ClonedTarget();
+        nut->SetParent(nullptr);
+        nut->SetActive(true);
         step->node->Destroy();
         RunFrames();
     }

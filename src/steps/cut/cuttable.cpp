@@ -51,7 +51,13 @@ void Cuttable::hideDecals() {
     }
 }
 
-Ref<PaintableTexture> Cuttable::addPaintTexture(Ref<Node> on) {
+Ref<PaintableTexture> Cuttable::paintTextureOn(Ref<Node> on) {
+    // A nut copied from one that was on a carrier already has them.
+    Ref<PaintableTexture> existing;
+    on->ForEach<PaintableTexture>([&](PaintableTexture& texture) {
+        if (texture.slot == 0 && texture.property == "_PaintableTex") existing = &texture;
+    });
+    if (existing) return existing;
     on->Add<MaterialCloner>()->index = 0;
     Ref<PaintableTexture> texture = on->Add<PaintableTexture>();
     texture->slot = 0;
@@ -71,7 +77,7 @@ void Cuttable::SetTarget(Ref<NutObjective> nut) {
 
     Ref<Paintable> paintable = nut->node->GetInChildren<Paintable>(Search::All);
     const Ref<Node> paintNode = paintable ? paintable->node : nut->GetMeshRenderer()->node;
-    painterDecal->target = addPaintTexture(paintNode);
+    painterDecal->target = paintTextureOn(paintNode);
     if (!paintable) paintable = paintNode->Add<Paintable>();
     // Enabled again, it takes up the new texture.
     paintable->SetEnabled(false);
@@ -176,7 +182,7 @@ void Cuttable::PrepareCut(float z, int direction) {
     targetMesh = target->GetMesh();
     tempVertices = targetMesh->Data().vertices;
 
-    const Ref<PaintableTexture> pieceTexture = addPaintTexture(piece);
+    const Ref<PaintableTexture> pieceTexture = paintTextureOn(piece);
     piece->Add<Paintable>();
     newPainterDecalLeftSide->target = pieceTexture;
     newPainterDecalRightSide->target = pieceTexture;

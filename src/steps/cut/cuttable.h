@@ -83,8 +83,8 @@ private:
     // The local z of the point (0, 0, z) in the nut's frame.
     float nutLocalZ(float z) const;
     void hideDecals();
-    // A paintable texture on the cut faces' slot, as the nut's.
-    static Ref<PaintableTexture> addPaintTexture(Ref<Node> on);
+    // The paintable texture of the cut faces' slot, added unless it is there.
+    static Ref<PaintableTexture> paintTextureOn(Ref<Node> on);
 
     Ref<Node> cacheTransform;
     OptionalRef<NutObjective> target;
