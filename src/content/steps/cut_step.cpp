@@ -23,7 +23,7 @@ constexpr float SLIDE_START = workpieces::CUT_OFFSET + 0.035f;
 constexpr float TABLE_HALF_WIDTH = 0.07f, TABLE_HALF_LENGTH = 0.12f, KERF = 0.002f;
 
 // The saw's pass over its 3 s: down through the nut, a rest below the cut, and back up out of the kerf.
-// Below the cut for 0.45 s, so that no frame steps over it.
+// Below the cut for 0.69 s, so that no frame steps over it.
 constexpr float PASS_SECONDS = 3;
 constexpr float SAW_TOP = stage::CUT_THROUGH_HEIGHT + 0.118f, SAW_BOTTOM = stage::CUT_THROUGH_HEIGHT - 0.003f;
 
