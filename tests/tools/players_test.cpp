@@ -3,7 +3,9 @@
 #include "playthrough/player.h"
 #include "progression/customers/customer_window.h"
 #include "progression/flow/choose_mechanic_window.h"
+#include "progression/hud/main_window.h"
 #include "shell/windows/ui_manager.h"
+#include "steps/cut/cut_step.h"
 #include "support/progression_test.h"
 
 namespace bauble::playthrough {
@@ -82,6 +84,37 @@ TEST_F(PlayersTest, ABottleWhoseAdFailsGivesWayToAnotherMechanic) {
     RunFrames(2);
     EXPECT_FALSE(Playing("Scenes/CreateJewel/CreateJewel"));
     EXPECT_TRUE(Playing("Scenes/Levels/NutRing"));
+}
+
+TEST_F(PlayersTest, TheCutIsMissedAsOftenAsAskedFromTheSecondDayAndThenCutPerfectly) {
+    options.miss = 1;
+    LoadMain(0);
+    LevelManager::Instance()->SetLevel(1);
+    UIManager::Instance()->LoadMainWindow<MainWindow>("UI_MainWindow");
+    RunFrames();
+    Ref<Node> nut = Instantiate(Assets::LoadTemplate("Nut_Brass"));
+    std::vector<std::string> shown;
+    // Each try is a fresh step, the second on the copy that the first kept of the nut as it came.
+    for (const bool perfect : {false, true}) {
+        const Ref<CutStep> step = Instantiate(Assets::LoadTemplate("CutStep"))->Get<CutStep>();
+        step->node->SetActive(true);
+        step->SetTarget(nut);
+        const RoutineHandle run = step->StartRoutine(step->StartStep());
+        for (int turns = 0; run.IsRunning() && turns < 2000; ++turns) {
+            const std::string name = Showing();
+            if (shown.empty() || shown.back() != name) shown.push_back(name);
+            PlayOnce();
+        }
+        EXPECT_FALSE(run.IsRunning()) << waitingFor;
+        EXPECT_EQ(step->IsPerfect(), perfect);
+        EXPECT_EQ(nut->GetAllInChildren<PaintableTexture>().size(), 1u);
+        nut = step->ClonedTarget();
+        nut->SetParent(nullptr);
+        nut->SetActive(true);
+        step->node->Destroy();
+        RunFrames();
+    }
+    EXPECT_THAT(shown, testing::IsSupersetOf({"cut window", "cut fail window"}));
 }
 
 }  // namespace

@@ -25,4 +25,9 @@ inline const Vec3 SHOW_POSITION = RingShowStep::RING_POSITION;
 inline const kit::Pose SHOW_VIEW{{-0.6f, 0.8f, -0.04f}, {4.6f, 90, 0}};
 inline constexpr float SHOW_FIELD_OF_VIEW = 20;
 
+// The nut cut: the top of the saw table, where a saw is through, and the blade's place across the bench. A
+// nut lying on the table has its axis a half-width across the flats above it.
+inline constexpr float CUT_THROUGH_HEIGHT = 0.5f;
+inline const Vec3 CUT_BLADE{0, CUT_THROUGH_HEIGHT, 0};
+
 }  // namespace bauble::stage
