@@ -1,0 +1,41 @@
+#pragma once
+
+#include "steps/controllers/base_step_controller.h"
+
+namespace bauble {
+
+class AbraseStep;
+class ChooseObjectiveStep;
+class CutStep;
+
+// The nut ring: the choice of a nut, then the cut and the grind, each tried again on a fresh copy of the nut
+// until it is perfect, at a star a failure; then the finishing steps of the base.
+class NutStepController : public BaseStepController {
+public:
+    static constexpr const char* CUT_STEP_KEY = "CutStep";
+    static constexpr const char* ABRASE_STEP_KEY = "AbraseStep";
+
+    Ref<ChooseObjectiveStep> chooseObjectiveStep;
+    // Each retry replaces these with a new instance of its template.
+    Ref<CutStep> cutStep;
+    Ref<AbraseStep> abraseStep;
+
+    COPIED_FIELDS(BaseStepController, chooseObjectiveStep, cutStep, abraseStep)
+
+    bauble::MechanicType MechanicType() const override { return MechanicType::Nut; }
+
+protected:
+    void Start() override;
+    int getStepCount() const override;
+    Routine startGame() override;
+
+    Routine startChooseObjectiveStep();
+    Routine startCutStep(Ref<Node> attempt, bool isRetry);
+    Routine startAbraseStep(Ref<Node> attempt, bool isRetry);
+
+private:
+    // The "TryAgain" interstitial, when one is ready.
+    Routine tryAgain(bool logCallback);
+};
+
+}  // namespace bauble
