@@ -123,21 +123,83 @@ TEST_F(PlaythroughProgramTest, RefusesAMistakenCommandWithTheUsage) {
     EXPECT_FALSE(Files::Exists(data.path / "saves"));
 }
 
-// Until the nut ring exists, the first day stops where it should begin.
-TEST_F(PlaythroughProgramTest, AStuckRunNamesWhereItIsStuckAndSavesAPicture) {
-    EXPECT_EQ(run("--data saves --shots shots --size 270x480"), 1);
-    EXPECT_THAT(output, HasSubstr("Stuck on day 1 between screens"));
-    EXPECT_THAT(output, HasSubstr("the last asset missed: scene \"Scenes/Levels/NutRing\""));
-    EXPECT_THAT(output, HasSubstr("picture in shots/stuck.png"));
+// A level that shows nothing that a player knows is where the run is stuck.
+TEST(PlaythroughStuckTest, AStuckRunNamesWhereItIsStuckAndSavesAPicture) {
+    Assets::AddScene("Scenes/Levels/NutRing", [] {});
+    TemporaryFolder data;
+    Options options;
+    options.data = data.path / "saves";
+    options.shots = data.path / "shots";
+    options.width = 270;
+    options.height = 480;
+    Playthrough run(options);
+    EXPECT_EQ(run.Play(), 1);
+    EXPECT_THAT(run.Failure(), HasSubstr("Stuck on day 1"));
     const std::optional<std::string> png = Files::Read(data.path / "shots/stuck.png");
     ASSERT_TRUE(png);
     const Asset<Texture> picture =
         Texture::DecodePng(std::span(reinterpret_cast<const uint8_t*>(png->data()), png->size()));
     ASSERT_TRUE(picture);
     EXPECT_EQ(std::pair(picture->Width(), picture->Height()), std::pair(270, 480));
-    EXPECT_TRUE(Files::Exists(data.path / "shots/0001-between-start.png"));
-    EXPECT_TRUE(Files::Exists(data.path / "saves/prefs.json"));
 }
+
+// Two days of the real game, as CI plays them: the stars follow the misses, and the coins and the analytics
+// follow the stars, whatever the ads do and at any frame rate.
+struct CiRun {
+    std::string name;
+    std::string arguments;
+    // On the second day's last try.
+    int misses;
+    // When it is not the plain reward of the stars.
+    std::optional<int> coins = std::nullopt;
+    int replays = 0;
+};
+
+void PrintTo(const CiRun& each, std::ostream* out) { *out << each.name; }
+
+class PlaythroughRunTest : public PlaythroughProgramTest, public testing::WithParamInterface<CiRun> {};
+
+TEST_P(PlaythroughRunTest, TwoDaysEndWithTheStarsTheCoinsAndTheEventsOfTheirMisses) {
+    const CiRun& each = GetParam();
+    ASSERT_EQ(run("--data saves --days 2 " + each.arguments), 0) << output;
+    // Day 1 always earns three stars; day 2 one fewer for each miss.
+    constexpr int SECOND_DAY_COINS[] = {230, 170, 110};
+    const std::string prefs = Files::Read(data.path / "saves/prefs.json").value_or("");
+    const int coins = each.coins.value_or(200 + SECOND_DAY_COINS[each.misses]);
+    EXPECT_THAT(prefs, HasSubstr(fmt::format("\"CoinCount\": {}", coins)));
+    EXPECT_THAT(prefs, HasSubstr("\"Level\": 2"));
+
+    const std::string calls = Files::Read(data.path / "saves/sdk.jsonl").value_or("");
+    const auto count = [&](const std::string& text) {
+        size_t found = 0;
+        for (size_t at = calls.find(text); at != std::string::npos; at = calls.find(text, at + 1)) ++found;
+        return found;
+    };
+    if (each.replays == 0) {
+        EXPECT_EQ(count(R"("miniMissionName":"Cut Nut")"), 2 * (2 + each.misses));
+    }
+    EXPECT_EQ(count(R"("CompletedType":"fail","missionID":2)"), each.misses == 2 ? 1u : 0u);
+    // The replay's own start and its finish.
+    EXPECT_EQ(count(R"("missionStartedType":"completeReplay")"), 2u * each.replays);
+    EXPECT_TRUE(Files::Exists(data.path / "saves/BAUBLE_WORKS/1.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ci, PlaythroughRunTest,
+    testing::Values(
+        CiRun{"LocalNoMiss", "--ads local --miss 0", 0}, CiRun{"LocalOneMiss", "--ads local --miss 1", 1},
+        CiRun{"LocalTwoMisses", "--ads local --miss 2", 2}, CiRun{"AlwaysNoMiss", "--ads always --miss 0", 0},
+        CiRun{"AlwaysOneMiss", "--ads always --miss 1", 1},
+        CiRun{"AlwaysTwoMisses", "--ads always --miss 2", 2},
+        CiRun{"FailingNoMiss", "--ads failing --miss 0", 0},
+        CiRun{"FailingOneMiss", "--ads failing --miss 1", 1},
+        CiRun{"FailingTwoMisses", "--ads failing --miss 2", 2}, CiRun{"TwentyFps", "--fps 20 --miss 1", 1},
+        CiRun{"HundredAndFortyFourFps", "--fps 144 --miss 1", 1},
+        // The second day, missed once, is played again, and then missed no more.
+        CiRun{"ReplayOnce", "--miss 1 --replay 1", 0, std::nullopt, 1},
+        // Each day's coins doubled by an ad.
+        CiRun{"DoubleCoins", "--meta", 0, 2 * (200 + 230)}),
+    [](const testing::TestParamInfo<CiRun>& each) { return each.param.name; });
 
 }  // namespace
 }  // namespace bauble::playthrough
