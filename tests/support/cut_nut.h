@@ -19,6 +19,10 @@ inline Ref<NutObjective> CutNut(const char* key = "Nut_Steel") {
     mesh->RecalculateNormals();
     mesh->RecalculateTangents();
     objective->UpdateMeshCollider();
+    // As the cut leaves it: the bore along the workpiece's x.
+    nut->SetLocalEulerAngles({0, -90, 0});
+    objective->Model()->SetLocalEulerAngles({0, 90, 0});
+    objective->CenterAxis();
     return objective;
 }
 

@@ -17,8 +17,11 @@ namespace {
 
 using namespace kit;
 
-// The nut's axis, a little above the mat.
-constexpr float AXIS_HEIGHT = stage::BENCH_TOP + 0.07f;
+// The grind is the last step of a day that has no finishing steps, and the show then moves the camera only
+// along x: so the ring turns where it is shown, before the show's own view, on a stand above the mat.
+const Vec3 AXIS = {0, stage::SHOW_POSITION.y, stage::SHOW_POSITION.z};
+constexpr float STAND_WIDTH = 0.034f;
+constexpr float GRIND_FIELD_OF_VIEW = 27;
 // The guide runs round the middle of the perfect band.
 constexpr float GUIDE_RADIUS = workpieces::RING_RADIUS + 0.5f * AbraseStep::PERFECT_BAND;
 
@@ -72,16 +75,27 @@ void AddArbor(Ref<Node> slot) {
     AddPart(slot, "Chuck", chuck + jaws, Paint(INK, 0.35f));
 }
 
+// The headstock that holds the arbor, on a post down to the mat.
+void AddStand(Ref<Node> root) {
+    const float x = 0.15f, height = AXIS.y - stage::BENCH_TOP;
+    const Shape post = RoundedBox({STAND_WIDTH, height, STAND_WIDTH}, 0.006f).Moved({x, -height / 2, 0});
+    const Shape head = RoundedBox({0.09f, 0.06f, 0.06f}, 0.012f).Moved({x - 0.02f, 0, 0});
+    const Shape foot = RoundedBox({0.13f, 0.014f, 0.11f}, 0.005f).Moved({x, 0.007f - height, 0});
+    AddPart(AddNode(root, "Stand", {AXIS}), "Post", post + head + foot, Paint(LILAC, 0.3f));
+}
+
 Ref<Node> AbraseStepTemplate() {
     Ref<Node> root = Node::Create("AbraseStep");
     root->SetActive(false);
     Ref<AbraseStep> step = root->Add<AbraseStep>();
 
-    // The slot turns the nut's axis, its z, to world x.
-    step->objectiveWrap = AddNode(root, "ObjectiveWrap", {{0, AXIS_HEIGHT, 0}, {0, 90, 0}});
-    AddArbor(AddNode(root, "Spindle", {{0, AXIS_HEIGHT, 0}, {0, 90, 0}}));
+    // The cut leaves the bore along the workpiece's x, which the slot keeps along world x, towards the
+    // camera.
+    step->objectiveWrap = AddNode(root, "ObjectiveWrap", {AXIS});
+    AddArbor(AddNode(root, "Spindle", {AXIS, {0, 90, 0}}));
+    AddStand(root);
 
-    step->abrader = AddNode(root, "Abrader", {{0, AXIS_HEIGHT + 0.08f, 0}});
+    step->abrader = AddNode(root, "Abrader", {AXIS + Vec3(0, 0.08f, 0)});
     step->abraseParticle = AddGrindSparks(step->abrader);
 
     step->marchingAnts =
@@ -101,9 +115,9 @@ Ref<Node> AbraseStepTemplate() {
     step->speedCurve = Curve::Smooth({{0, 1.2f}, {0.62f, 1.2f}, {0.78f, 0.6f}, {0.9f, 0.36f}, {1, 0.3f}});
     step->abraserConfig = Assets::Load<AbraserConfig>(AbraserConfig::KEY);
 
-    Ref<VirtualCamera> camera =
-        AddWith<VirtualCamera>(root, "Camera", {{-0.36f, AXIS_HEIGHT + 0.03f, 0}, {0, 90, 0}});
-    camera->fieldOfView = stage::FIELD_OF_VIEW;
+    Ref<VirtualCamera> camera = AddWith<VirtualCamera>(root, "Camera", stage::SHOW_VIEW);
+    // Wider than the show's own view, so that the grinder at rest shows above the nut.
+    camera->fieldOfView = GRIND_FIELD_OF_VIEW;
     camera->blendSeconds = 0.8f;
     step->virtualCamera = camera;
     return root;

@@ -109,13 +109,16 @@ Routine AbraseStep::preStartStep() {
     mesh->RecalculateBounds();
     startBounds = mesh->GetBounds();
     targetTransform = target;
-    marchingAnts->SetParent(targetTransform, Keep::Local);
+    // The bore runs along the model's z, which the cut has turned to the workpiece's x.
+    const Ref<Node> model = nutObjective->Model();
+    marchingAnts->SetParent(model, Keep::Local);
     marchingAnts->SetLocalRotation(Quat());
     marchingAnts->SetLocalPosition({0, 0, startBounds.min.z - GUIDE_GAP});
     marchingAnts->SetActive(true);
     // Where the nut stands in its slot, which is where it is once its move there is over.
-    originAbrasePosition =
-        objectiveWrap->Position() + objectiveWrap->Forward() * startBounds.min.z + Vec3(0, REST_HEIGHT, 0);
+    originAbrasePosition = objectiveWrap->Position() +
+                           objectiveWrap->Rotation() * model->LocalRotation() * FORWARD * startBounds.min.z +
+                           Vec3(0, REST_HEIGHT, 0);
     abrader->SetPosition(originAbrasePosition);
     targetVertices = mesh->Data().vertices;
     finalMaterial = nutObjective->GetMaterial();
@@ -145,7 +148,7 @@ void AbraseStep::stopSparks() {
 }
 
 void AbraseStep::Update() {
-    if (canRotateTarget && target) target->Rotate({0, 0, rotationSpeed * Time::Delta()});
+    if (canRotateTarget && target) target->Rotate({rotationSpeed * Time::Delta(), 0, 0});
     if (!isStarted) return;
     if (abraseParticle->IsEmitting()) Haptics::Play(Haptic::MediumImpact);
 
