@@ -81,6 +81,7 @@ TEST_P(AbraseStepTest, OnTheFirstDayTheGrindStopsItselfInsideThePerfectBandAndTa
     ASSERT_TRUE(routine.IsRunning());
     EXPECT_GT(step->AbraseProgress(), 0);
     EXPECT_LT(step->AbraseProgress(), 1);
+    EXPECT_FALSE(step->Window()->doneButton->node->IsActive());
     // The outside is pressed round to the grinder, and the stain comes off as it goes.
     EXPECT_NEAR(OutsideRadius(*nut->GetMesh()), step->CurrentOffset(), 0.003f);
     EXPECT_LT(Dirt(), 0.9f);
@@ -170,6 +171,31 @@ TEST_P(AbraseStepTest, ARetryPlacesTheGrinderAfterAFrameInsteadOfASecond) {
         nut->node->Destroy();
         RunFrames();
     }
+}
+
+TEST_P(AbraseStepTest, TheNutSpinsAboutItsBoreWithTheGuideOnItsNearFaceAndTheGrinderAboveIt) {
+    StartStep(1);
+    // The bore, as the cut leaves it, runs along world x, towards the camera; its near face is the nut's
+    // least x.
+    const Ref<Node> model = nut->Model();
+    const Vec3 axis = nut->node->Position();
+    float nearFace = AbraseStep::FLOAT_MAX;
+    for (const Vec3& vertex : nut->GetMesh()->Data().vertices)
+        nearFace = std::min(nearFace, Vec3(model->LocalToWorld() * Vec4(vertex, 1)).x);
+    const Vec3 guide = step->marchingAnts->Position();
+    EXPECT_TRUE(step->marchingAnts->IsChildOf(nut->node));
+    EXPECT_THAT(guide, IsNear(Vec3(nearFace - 0.002f, axis.y, axis.z), 1e-4f));
+    EXPECT_NEAR(std::abs(step->marchingAnts->Forward().x), 1, 1e-4f);
+    EXPECT_THAT(step->abrader->Position(), IsNear(Vec3(nearFace, axis.y + 0.08f, axis.z), 1e-4f));
+
+    // A quarter of a second turns it by its speed about that axis, and the axis, the guide and the grinder
+    // stay where they were.
+    const Vec3 up = nut->node->Up();
+    RunSeconds(0.25f);
+    EXPECT_NEAR(std::abs(model->Forward().x), 1, 1e-4f);
+    EXPECT_NEAR(glm::degrees(std::acos(glm::dot(up, nut->node->Up()))), 0.25f * step->rotationSpeed, 3);
+    EXPECT_THAT(step->marchingAnts->Position(), IsNear(guide, 1e-4f));
+    EXPECT_NEAR(step->abrader->Position().x, nearFace, 1e-4f);
 }
 
 TEST_P(AbraseStepTest, AStepSwitchedOffWhileGrindingLeavesNoGrindingSound) {

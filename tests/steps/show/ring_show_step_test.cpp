@@ -1,5 +1,6 @@
 #include "content/shell/sound.h"
 #include "platform/base/time.h"
+#include "progression/customers/jewel_holder.h"
 #include "support/ending_level.h"
 #include "support/pictures.h"
 
@@ -58,6 +59,47 @@ TEST_F(RingShowStepTest, TheRingGoesToItsPoseSpinsAndSparklesForTheSameTimeAtAny
         EXPECT_THAT(ring->Position(), IsNear(RingShowStep::RING_POSITION, 1e-4f));
         EXPECT_FALSE(Tween::IsTweening(ring));
     }
+}
+
+TEST_F(RingShowStepTest, ANecklaceSnapsOntoItsWrapAndHolderAndSparklesAboveIt) {
+    LoadMain(0);
+    const Ref<RingShowStep> show =
+        Instantiate(Assets::LoadTemplate(RingShowStep::TEMPLATE_KEY))->Get<RingShowStep>();
+    show->node->SetActive(true);
+    // A necklace on its holder, somewhere askew.
+    const Ref<Node> necklace = Node::Create("Necklace");
+    necklace->SetPosition({0.3f, 0.2f, 0.1f});
+    necklace->SetEulerAngles({10, 40, 5});
+    necklace->SetLocalScale(Vec3(1.3f));
+    const Ref<Node> holderNode = Node::Create("Holder", necklace);
+    holderNode->SetEulerAngles({0, 30, 0});
+    const Ref<JewelHolder> holder = holderNode->Add<JewelHolder>();
+    holder->model = Node::Create("Model", holderNode);
+    for (Ref<Node>* point : {&holder->jewelSlot, &holder->placeJewelConnectionPoint,
+                             &holder->endingShowConnectionPoint, &holder->ringPoint, &holder->necklacePoint})
+        *point = Node::Create("Point", holderNode);
+    show->SetJewelType(FinalObjectiveType::Necklace);
+    show->SetTarget(necklace);
+    const RoutineHandle routine = show->StartRoutine(show->StartStep());
+    const double start = Time::Now();
+
+    RunFrames();
+    EXPECT_EQ(necklace->Parent(), show->necklaceWrap);
+    EXPECT_THAT(necklace->LocalPosition(), IsNear(Vec3(), 1e-6f));
+    EXPECT_THAT(necklace->LocalScale(), IsNear(Vec3(1), 1e-6f));
+    EXPECT_EQ(holder->model->Parent(), holder->necklacePoint);
+    EXPECT_THAT(holderNode->Up(), IsNear(UP, 1e-5f));
+    EXPECT_THAT(holderNode->Forward(), IsNear(FORWARD, 1e-5f));
+    EXPECT_FALSE(Tween::IsTweening(necklace));
+    EXPECT_FALSE(show->finishRingParticle->IsPlaying());
+
+    ASSERT_TRUE(RunUntil([&] { return Time::Now() - start > RingShowStep::SPARKLE_DELAY; }, 1));
+    EXPECT_TRUE(show->finishRingParticle->IsPlaying());
+    EXPECT_THAT(show->finishRingParticle->node->LocalPosition(),
+                IsNear(RingShowStep::NECKLACE_SPARKLE, 1e-6f));
+    ASSERT_TRUE(RunUntil([&] { return !routine.IsRunning(); }, 3));
+    EXPECT_NEAR(Time::Now() - start, RingShowStep::SHOW_SECONDS, 1.01 * frameSeconds);
+    EXPECT_EQ(necklace->Parent(), show->necklaceWrap);
 }
 
 TEST_F(RingShowStepTest, TheShowFramesTheRingOnEveryScreen) {
