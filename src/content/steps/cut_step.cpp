@@ -179,9 +179,10 @@ Ref<Node> CutStepTemplate() {
     step->marchingAntsProjector = AddCutLine(step->cuttable->marchingAntsRight);
     step->sawConfig = Assets::Load<SawConfig>(SawConfig::KEY);
     step->fireShootColorConfig = Assets::Load<FireShootColorConfig>(FireShootColorConfig::KEY);
-    // Turned off the saw's plane, which seen edge-on would read as a line.
+    // Turned off the saw's plane, which seen edge-on would read as a line, and tilted up enough that the tip
+    // leaves the blade in view while the dipping teeth stay clear of the progress bar.
     Ref<VirtualCamera> camera =
-        AddWith<VirtualCamera>(root, "Camera", {{-0.37f, 0.765f, -0.245f}, {26, 55, 0}});
+        AddWith<VirtualCamera>(root, "Camera", {{-0.37f, 0.765f, -0.245f}, {23, 55, 0}});
     camera->fieldOfView = 40;
     step->virtualCamera = camera;
     return root;

@@ -5,12 +5,19 @@
 #include "progression/flow/level_manager.h"
 #include "progression/hud/fail_window.h"
 #include "shell/windows/ui_manager.h"
+#include "shell/windows/ui_utils.h"
 #include "steps/cut/fire_shoot.h"
+#include "steps/cut/marching_ants.h"
 
 namespace bauble {
 namespace {
 
 constexpr int CUTS = 2;
+
+// A press on a window (the settings gear, say) is the window's, not the cut's.
+bool PressedOnWork() {
+    return Input::PointerPressed() && !UIUtils::IsPointerOverUIObject(Input::PointerPosition());
+}
 
 }  // namespace
 
@@ -74,9 +81,15 @@ int CutStep::getCutPreciseLevel(float distance) const {
     return 0;
 }
 
+void CutStep::tintCutLine() {
+    marchingAntsProjector->material->SetMainColor(
+        cuttable->isMarchingAntsPerfect() ? cuttable->cutPositionColor : cutLineColor);
+}
+
 void CutStep::Update() {
     if (!isStarted) return;
-    if (Input::PointerPressed()) {
+    tintCutLine();
+    if (PressedOnWork()) {
         cutter->MoveDown();
         isCutting = true;
     } else if (Input::PointerReleased()) {
@@ -91,6 +104,12 @@ Routine CutStep::StartStep() {
 
     int cutCount = 0;
     InitShootEffects();
+    // Its own copy of the line, so that its tint goes with the step.
+    marchingAntsProjector->material = MakeAsset<Material>(*marchingAntsProjector->material);
+    if (const Ref<MarchingAnts> ants = marchingAntsProjector->node->Get<MarchingAnts>()) {
+        ants->material = marchingAntsProjector->material;
+    }
+    cutLineColor = marchingAntsProjector->material->MainColor();
     mainWindow = UIManager::Instance()->GetMainWindow().As<MainWindow>();
     mainWindow->ShowTips("TAP TO CUT\nAT RIGHT TIME");
     cutWindow = mainWindow->LoadWindow<CutWindow>("UI_CutWindow");
@@ -111,7 +130,7 @@ Routine CutStep::StartStep() {
         // The first day's blank waits under the blade for the tap, which may come in the very frame in which
         // it stops.
         co_await WaitUntil(
-            [this, level] { return (level != 0 || cuttable->IsPerfect()) && Input::PointerPressed(); });
+            [this, level] { return (level != 0 || cuttable->IsPerfect()) && PressedOnWork(); });
 
         mainWindow->HideTips();
         cuttable->StopMove();

@@ -66,6 +66,8 @@ protected:
 
 private:
     void Update() override;
+    // The dashes turn green with the mark while a tap would be perfect.
+    void tintCutLine();
 
     OptionalRef<NutObjective> nutObjective;
     OptionalRef<MainWindow> mainWindow;
@@ -74,6 +76,7 @@ private:
     OptionalRef<Node> clonedTarget;
     bool isStarted = false;
     OptionalRef<Node> target;
+    Color cutLineColor;
 };
 
 }  // namespace bauble

@@ -182,6 +182,10 @@ TEST_F(CutStepTest, TheMarkIsPerfectStrictlyWithinTheErrorRangeAndCutsOnlyInside
             {carrier->Position().x, carrier->Position().y, blade + workpieces::CUT_OFFSET + offset});
         EXPECT_NEAR(cuttable->GetDistance(), offset, 1e-6f);
         EXPECT_EQ(cuttable->isMarchingAntsPerfect(), perfect);
+        // The dashes signal it as the mark's pins do.
+        RunFrames(1);
+        EXPECT_EQ(step->marchingAntsProjector->material->MainColor(),
+                  perfect ? cuttable->cutPositionColor : WHITE);
     }
     // The nut reaches 0.02 each way from its middle; a blade within 0.002 of an end does not cut.
     carrier->SetPosition({carrier->Position().x, carrier->Position().y, blade});
@@ -198,6 +202,21 @@ TEST_F(CutStepTest, TheMarkIsPerfectStrictlyWithinTheErrorRangeAndCutsOnlyInside
     // Only what lies above the saw.
     EXPECT_EQ(mesh.Data().vertices[0].z, 0.01f);
     EXPECT_EQ(mesh.Data().vertices[1].z, -0.001f);
+}
+
+TEST_F(CutStepTest, APressOnTheHudIsNoTapToCut) {
+    Begin(1);
+    const Ref<Cuttable> cuttable = step->cuttable;
+    ASSERT_TRUE(RunUntil([&] { return std::abs(cuttable->GetDistance()) < 0.006f; }, 5));
+    Tap(hud->node->Find("Gear"));
+    RunFrames();
+    EXPECT_TRUE(cuttable->IsMoving());
+    EXPECT_FALSE(step->cutter->IsCutting());
+    EXPECT_FALSE(Scenes::Find<FailWindow>());
+    Tap(hud->node->Find("Settings/Card/Close"));
+    // The cut goes on as the player taps it.
+    PlayCut();
+    EXPECT_TRUE(step->IsPerfect());
 }
 
 TEST_F(CutStepTest, ASawLiftedOffBesideTheNutFallsSilentWhenItIsBack) {
