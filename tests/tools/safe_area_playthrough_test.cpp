@@ -1,0 +1,116 @@
+// Two days of the real game on phones with a notch at the top, a rounded bottom and a banner: every screen
+// keeps its texts and buttons clear of them, and its backgrounds reach the screen's edges.
+#include <set>
+
+#include "platform/device/device.h"
+#include "platform/render/screen.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "playthrough/playthrough.h"
+#include "shell/windows/ui_canvas_window.h"
+#include "support/temporary_folder.h"
+
+namespace bauble::playthrough {
+namespace {
+
+constexpr float NOTCH = 0.045f;
+constexpr float CHIN = 0.02f;
+constexpr int BANNER = 84;
+// Windows come in with a short animation; a screen is judged once it has stood this long.
+constexpr float SETTLED_SECONDS = 0.8f;
+
+// Drawn: on an overlay canvas, active, and neither transparent nor faded out.
+bool Shows(const Graphic& graphic) {
+    const Ref<Canvas> canvas = Canvas::RootOf(graphic.node);
+    if (!canvas || canvas->mode == Canvas::Mode::World) return false;
+    if (!graphic.IsActiveAndEnabled() || graphic.color.a * graphic.tint.a <= 0.01f) return false;
+    for (Ref<Node> each = graphic.node; each; each = each->Parent()) {
+        const Ref<CanvasGroup> group = each->Get<CanvasGroup>();
+        if (group && group->IsEnabled() && group->alpha <= 0.01f) return false;
+    }
+    return true;
+}
+
+class SafeAreaPlaythroughTest : public testing::TestWithParam<Vec2> {
+protected:
+    // Notes each fault of a node once.
+    void check(bool ok, const std::string& part, Ref<Node> node, const std::string& what) {
+        if (!ok && reported.insert(part + node->Path()).second)
+            ADD_FAILURE() << part << ": " << node->Path() << " " << what;
+    }
+
+    void judge(const std::string& part) {
+        const Rect safe = Device::SafeArea();
+        const float bottom = std::max<float>(safe.min.y, BANNER);
+        const Rect content = UICanvasWindow::Instance()->content->ScreenRect();
+        for (Ref<Text> text : Scenes::FindAll<Text>()) {
+            if (text->text.empty() || !Shows(*text)) continue;
+            const Rect box = text->GetRect()->ScreenRect();
+            check(box.max.y <= safe.max.y + 1 && box.min.y >= bottom - 1, part, text->node,
+                  fmt::format("\"{}\" reaches {}..{}", text->text, box.min.y, box.max.y));
+        }
+        for (Ref<Button> button : Scenes::FindAll<Button>()) {
+            if (!button->IsActiveAndEnabled()) continue;
+            const Ref<Graphic> face = button->node->Get<Graphic>();
+            if (face && !Shows(*face)) continue;
+            const Rect box = UiRect::Of(button->node)->ScreenRect();
+            check(box.max.y <= safe.max.y + 1 && box.min.y >= bottom - 1, part, button->node,
+                  fmt::format("reaches {}..{}", box.min.y, box.max.y));
+        }
+        // A picture stretched over the whole of the content is a background, and reaches the screen's edges.
+        for (Ref<Image> image : Scenes::FindAll<Image>()) {
+            const Ref<UiRect> rect = image->GetRect();
+            if (!Shows(*image) || rect->AnchorMin() != Vec2(0) || rect->AnchorMax() != Vec2(1)) continue;
+            const Rect box = rect->ScreenRect();
+            const bool background = box.min.x <= content.min.x + 1 && box.max.x >= content.max.x - 1 &&
+                                    box.min.y <= content.min.y + 1 && box.max.y >= content.max.y - 1;
+            if (!background) continue;
+            check(box.min.x <= 0 && box.min.y <= 0 && box.max.x >= Screen::Width() &&
+                      box.max.y >= Screen::Height(),
+                  part, image->node,
+                  fmt::format("covers only {},{}..{},{}", box.min.x, box.min.y, box.max.x, box.max.y));
+        }
+        judged.insert(part);
+    }
+
+    TemporaryFolder data;
+    std::set<std::string> reported;
+    std::set<std::string> judged;
+};
+
+TEST_P(SafeAreaPlaythroughTest, EveryScreenStaysClearOfTheNotchAndTheBanner) {
+    const Vec2 size = GetParam();
+    Options options{.data = data.path, .days = 2, .width = int(size.x), .height = int(size.y)};
+    if (const char* shots = std::getenv("BAUBLE_SHOTS"))
+        options.shots = fmt::format("{}/safe_area_playthrough_{}x{}", shots, size.x, size.y);
+    Playthrough run(options);
+    Device::SetSafeInsets({0, std::round(CHIN * size.y)}, {0, std::round(NOTCH * size.y)});
+    run.Sdk().bannerHeight = BANNER;
+
+    // Each new screen is given time to settle before it is judged and played.
+    Ref<Node> screen;
+    run.onTurn = [&](const std::string& part, Ref<Node> shown) {
+        if (shown == screen) return;
+        screen = shown;
+        run.Wait(SETTLED_SECONDS);
+        judge(part);
+    };
+    EXPECT_EQ(run.Play(), 0) << run.Failure();
+    Device::SetSafeInsets({}, {});
+    for (const char* part : {"workpiece choice", "cut window", "grind window", "result window",
+                             "unlock panel", "customer window", "mechanic choice"})
+        EXPECT_TRUE(judged.contains(part)) << part;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SafeAreaPlaythroughTest,
+                         testing::Values(Vec2(540, 1260), Vec2(540, 960), Vec2(720, 960)),
+                         [](const testing::TestParamInfo<Vec2>& size) {
+                             return fmt::format("{}x{}", size.param.x, size.param.y);
+                         });
+
+}  // namespace
+}  // namespace bauble::playthrough
