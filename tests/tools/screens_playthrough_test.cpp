@@ -1,6 +1,10 @@
-// Two days of the real game on phones with a notch at the top, a rounded bottom and a banner: every screen
-// keeps its texts and buttons clear of them, and its backgrounds reach the screen's edges.
+// Two days of the real game, judging every screen that a player knows once it has settled: on phones with a
+// notch at the top, a rounded bottom and a banner, and on a device whose language has no table.
 #include <set>
+
+#include "platform/storage/files.h"
+#include "shell/localisation/language_settings.h"
+#include "shell/localisation/localization_elements.h"
 
 #include "platform/device/device.h"
 #include "platform/render/screen.h"
@@ -34,6 +38,22 @@ bool Shows(const Graphic& graphic) {
     }
     return true;
 }
+
+// Plays the run and judges each new screen once it has settled.
+void PlayJudging(Playthrough& run, const std::function<void(const std::string& part)>& judge) {
+    Ref<Node> screen;
+    run.onTurn = [&](const std::string& part, Ref<Node> shown) {
+        if (shown == screen) return;
+        screen = shown;
+        run.Wait(SETTLED_SECONDS);
+        judge(part);
+    };
+    EXPECT_EQ(run.Play(), 0) << run.Failure();
+}
+
+// The screens of the two days, each of which must have been judged.
+constexpr const char* SCREENS[] = {"workpiece choice", "cut window",      "grind window",   "result window",
+                                   "unlock panel",     "customer window", "mechanic choice"};
 
 class SafeAreaPlaythroughTest : public testing::TestWithParam<Vec2> {
 protected:
@@ -91,25 +111,57 @@ TEST_P(SafeAreaPlaythroughTest, EveryScreenStaysClearOfTheNotchAndTheBanner) {
     Device::SetSafeInsets({0, std::round(CHIN * size.y)}, {0, std::round(NOTCH * size.y)});
     run.Sdk().bannerHeight = BANNER;
 
-    // Each new screen is given time to settle before it is judged and played.
-    Ref<Node> screen;
-    run.onTurn = [&](const std::string& part, Ref<Node> shown) {
-        if (shown == screen) return;
-        screen = shown;
-        run.Wait(SETTLED_SECONDS);
-        judge(part);
-    };
-    EXPECT_EQ(run.Play(), 0) << run.Failure();
+    PlayJudging(run, [this](const std::string& part) { judge(part); });
     Device::SetSafeInsets({}, {});
-    for (const char* part : {"workpiece choice", "cut window", "grind window", "result window",
-                             "unlock panel", "customer window", "mechanic choice"})
-        EXPECT_TRUE(judged.contains(part)) << part;
+    for (const char* part : SCREENS) EXPECT_TRUE(judged.contains(part)) << part;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SafeAreaPlaythroughTest,
                          testing::Values(Vec2(540, 1260), Vec2(540, 960), Vec2(720, 960)),
                          [](const testing::TestParamInfo<Vec2>& size) {
                              return fmt::format("{}x{}", size.param.x, size.param.y);
+                         });
+
+// The device speaks French, for which there is no table, and the saved language is either unset or nonsense:
+// every fixed label on every screen reads in English.
+class ForeignPlaythroughTest : public testing::TestWithParam<const char*> {
+protected:
+    TemporaryFolder data;
+};
+
+TEST_P(ForeignPlaythroughTest, EveryScreenReadsInEnglish) {
+    const std::string saved = GetParam();
+    if (!saved.empty()) {
+        ASSERT_TRUE(Files::Write(data.path / "prefs.json",
+                                 fmt::format(R"({{"{}":"{}"}})", LanguageSettings::SAVEKEY, saved)));
+    }
+    Device::SetLanguage(SystemLanguage::French);
+    Options options{.data = data.path, .days = 2};
+    if (const char* shots = std::getenv("BAUBLE_SHOTS"))
+        options.shots = fmt::format("{}/foreign_playthrough_{}", shots, saved.empty() ? "unsaved" : saved);
+    Playthrough run(options);
+    std::set<std::string> judged;
+    std::set<std::string> reported;
+    int read = 0;
+    PlayJudging(run, [&](const std::string& part) {
+        EXPECT_EQ(LanguageSettings::Language(), SystemLanguage::French);
+        for (Ref<Localization_View_Text> label : Scenes::FindAll<Localization_View_Text>()) {
+            const Ref<Text> text = label->node->Get<Text>();
+            if (label->LocalizationKey.empty() || !text || !Shows(*text)) continue;
+            ++read;
+            if (text->text != label->LocalizationKey && reported.insert(label->node->Path()).second)
+                ADD_FAILURE() << part << ": " << label->node->Path() << " reads \"" << text->text << "\"";
+        }
+        judged.insert(part);
+    });
+    Device::SetLanguage(SystemLanguage::English);
+    for (const char* part : SCREENS) EXPECT_TRUE(judged.contains(part)) << part;
+    EXPECT_GT(read, 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedLanguages, ForeignPlaythroughTest, testing::Values("", "Nonsense"),
+                         [](const testing::TestParamInfo<const char*>& saved) {
+                             return *saved.param ? std::string(saved.param) : std::string("Unsaved");
                          });
 
 }  // namespace
