@@ -89,6 +89,7 @@ protected:
             const bool background = box.min.x <= content.min.x + 1 && box.max.x >= content.max.x - 1 &&
                                     box.min.y <= content.min.y + 1 && box.max.y >= content.max.y - 1;
             if (!background) continue;
+            ++backgrounds;
             check(box.min.x <= 0 && box.min.y <= 0 && box.max.x >= Screen::Width() &&
                       box.max.y >= Screen::Height(),
                   part, image->node,
@@ -100,6 +101,7 @@ protected:
     TemporaryFolder data;
     std::set<std::string> reported;
     std::set<std::string> judged;
+    int backgrounds = 0;
 };
 
 TEST_P(SafeAreaPlaythroughTest, EveryScreenStaysClearOfTheNotchAndTheBanner) {
@@ -114,6 +116,7 @@ TEST_P(SafeAreaPlaythroughTest, EveryScreenStaysClearOfTheNotchAndTheBanner) {
     PlayJudging(run, [this](const std::string& part) { judge(part); });
     Device::SetSafeInsets({}, {});
     for (const char* part : SCREENS) EXPECT_TRUE(judged.contains(part)) << part;
+    EXPECT_GT(backgrounds, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SafeAreaPlaythroughTest,

@@ -54,11 +54,12 @@ void TestScene() {
     maker->bottle = Assets::LoadTemplate("TestBottle");
     maker->pos = AddNode(nullptr, "Bottle Spot", {{0, stage::BENCH_TOP, 0.06f}});
 
+    // The keys A, S and D shake the beads from left to right.
     Ref<KeyTest> keys = tests->Add<KeyTest>();
     const float beadHeight = stage::BENCH_TOP + 0.008f;
-    keys->color1 = ShakingBead("Red Bead", {-0.05f, beadHeight, -0.025f}, Color::Hex(0xF06A6A));
+    keys->color1 = ShakingBead("Red Bead", {-0.05f, beadHeight, 0.025f}, Color::Hex(0xF06A6A));
     keys->color2 = ShakingBead("Green Bead", {-0.05f, beadHeight, 0}, Color::Hex(0x6AD08A));
-    keys->color3 = ShakingBead("Blue Bead", {-0.05f, beadHeight, 0.025f}, Color::Hex(0x6A9AF0));
+    keys->color3 = ShakingBead("Blue Bead", {-0.05f, beadHeight, -0.025f}, Color::Hex(0x6A9AF0));
 
     Ref<Node> meshes = AddNode(nullptr, "Meshes", {{0, stage::BENCH_TOP + 0.006f, -0.06f}});
     meshes->Add<TestMesh>();
