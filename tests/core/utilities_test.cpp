@@ -136,6 +136,44 @@ TEST_F(FrameworkUtilitiesTest, RaysMeetPlanesOfOneCoordinate) {
     EXPECT_FALSE(std::isfinite(parallel.x));
 }
 
+TEST_F(FrameworkUtilitiesTest, CameraRaysFindTheNearestColliderOnTheirMask) {
+    const Ref<Camera> camera = Node::Create("Camera")->Add<Camera>();
+    const Ref<BoxCollider> near = Node::Create("Near")->Add<BoxCollider>();
+    near->node->SetPosition({0, 0, 4});
+    near->node->layer = Layer::Cuttable;
+    const Ref<BoxCollider> far = Node::Create("Far")->Add<BoxCollider>();
+    far->node->SetPosition({0, 0, 8});
+
+    const Vec2 centre = camera->PixelSize() / 2.f;
+    const LayerMask notCuttable = LayerMask::All().Without(Layer::Cuttable);
+    struct Case {
+        float maxDistance;
+        LayerMask mask;
+        Ref<BoxCollider> expected;
+    };
+    for (const Case& c :
+         {Case{Physics::RAY_REACH, LayerMask::All(), near}, Case{Physics::RAY_REACH, notCuttable, far},
+          Case{5, notCuttable, {}}, Case{3, LayerMask::All(), {}}}) {
+        const Ref<Collider> expected = c.expected;
+        EXPECT_EQ(RayUtil::RaycastByScreenPos(*camera, centre, c.maxDistance, c.mask), expected);
+        EXPECT_EQ(RayUtil::RaycastByViewPort(*camera, {0.5f, 0.5f}, c.maxDistance, c.mask), expected);
+        EXPECT_EQ(RayUtil::RaycastByWorldPos(*camera, {0, 0, 6}, c.maxDistance, c.mask), expected);
+        EXPECT_EQ(RayUtil::Raycast({{0, 0, 0}, {0, 0, 1}}, c.maxDistance, c.mask), expected);
+    }
+
+    // A hit record is filled on a hit and left as it was on a miss.
+    RaycastHit hit;
+    ASSERT_TRUE(RayUtil::RaycastByScreenPos(*camera, centre, hit));
+    EXPECT_EQ(hit.collider, near);
+    EXPECT_THAT(hit.point, IsNear(Vec3(0, 0, 3.5f), 1e-4f));
+    EXPECT_FALSE(RayUtil::RaycastByViewPort(*camera, {0.5f, 0.5f}, hit, 3));
+    EXPECT_FALSE(RayUtil::RaycastByWorldPos(*camera, {0, 5, 4}, hit));
+    EXPECT_EQ(hit.collider, near);
+    ASSERT_TRUE(RayUtil::RaycastByWorldPos(*camera, {0, 0, 6}, hit, 10, notCuttable));
+    EXPECT_EQ(hit.collider, far);
+    EXPECT_THAT(hit.point, IsNear(Vec3(0, 0, 7.5f), 1e-4f));
+}
+
 struct Waiter : Component {
     int ran = 0;
     void Count() { ++ran; }

@@ -119,6 +119,7 @@ int Playthrough::Play() {
         }
         const int before = finger.Frames();
         try {
+            if (player && onTurn) onTurn(part, screen);
             if (player) player->Play(*this, screen);
         } catch (const std::exception& error) {
             fail(fmt::format("its player failed: {}", error.what()));

@@ -2,6 +2,7 @@
 // data folder that it was given, played by the monkey and then by the players.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -35,6 +36,8 @@ public:
     const std::string& Failure() const { return failure; }
 
     ScriptedSdk& Sdk() const { return sdk; }
+    // Called before each turn of a player, with its name and its screen; for a test that watches the screens.
+    std::function<void(const std::string& part, Ref<Node> screen)> onTurn;
 
     const Options& Settings() const override { return options; }
     Finger& Hand() override { return finger; }

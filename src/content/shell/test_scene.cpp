@@ -3,6 +3,7 @@
 #include "content/kit/parts.h"
 #include "content/kit/shapes.h"
 #include "content/stage/stage.h"
+#include "platform/feedback/position_feedback.h"
 #include "platform/render/camera.h"
 #include "shell/debug/common_debug_data.h"
 #include "shell/debug/efps.h"
@@ -29,6 +30,17 @@ Ref<Node> TestBottle() {
         ->node;
 }
 
+// A bead on the bench that shakes for half a second when its player plays.
+Ref<FeedbackPlayer> ShakingBead(std::string name, Vec3 position, Color color) {
+    Ref<MeshRenderer> bead = AddPart(nullptr, std::move(name), Sphere(0.008f), Paint(color));
+    bead->node->SetPosition(position);
+    Ref<FeedbackPlayer> player = bead->node->Add<FeedbackPlayer>();
+    Ref<PositionFeedback> shake = bead->node->Add<PositionFeedback>();
+    shake->SetAnimatedTarget(bead->node);
+    shake->duration = 0.5f;
+    return player;
+}
+
 void TestScene() {
     Ref<Camera> camera = AddWith<Camera>(nullptr, "Main Camera", stage::BENCH_VIEW);
     camera->node->tag = "MainCamera";
@@ -41,6 +53,13 @@ void TestScene() {
     Ref<born2> maker = tests->Add<born2>();
     maker->bottle = Assets::LoadTemplate("TestBottle");
     maker->pos = AddNode(nullptr, "Bottle Spot", {{0, stage::BENCH_TOP, 0.06f}});
+
+    // The keys A, S and D shake the beads from left to right.
+    Ref<KeyTest> keys = tests->Add<KeyTest>();
+    const float beadHeight = stage::BENCH_TOP + 0.008f;
+    keys->color1 = ShakingBead("Red Bead", {-0.05f, beadHeight, 0.025f}, Color::Hex(0xF06A6A));
+    keys->color2 = ShakingBead("Green Bead", {-0.05f, beadHeight, 0}, Color::Hex(0x6AD08A));
+    keys->color3 = ShakingBead("Blue Bead", {-0.05f, beadHeight, -0.025f}, Color::Hex(0x6A9AF0));
 
     Ref<Node> meshes = AddNode(nullptr, "Meshes", {{0, stage::BENCH_TOP + 0.006f, -0.06f}});
     meshes->Add<TestMesh>();

@@ -107,6 +107,12 @@ Ref<Node> LoadTemplate(std::string_view key) { return FindTemplate(key, true); }
 
 Ref<Node> TryLoadTemplate(std::string_view key) { return FindTemplate(key, false); }
 
+std::vector<std::string> TemplateKeys() {
+    std::vector<std::string> keys;
+    for (const auto& builder : TheCatalogue().shelves[typeid(Node)].builders) keys.push_back(builder.first);
+    return keys;
+}
+
 void AddScene(std::string key, std::function<void()> build) {
     TheCatalogue().scenes[std::move(key)] = std::move(build);
 }

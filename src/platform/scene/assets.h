@@ -65,6 +65,8 @@ Asset<T> TryLoad(std::string_view key) {
     return Asset<T>(std::static_pointer_cast<T>(detail::Load(typeid(T), key, false)));
 }
 Ref<Node> TryLoadTemplate(std::string_view key);
+// The key of every template that content has added, in alphabetical order.
+std::vector<std::string> TemplateKeys();
 
 // Every key that was asked for and not found.
 const std::vector<std::string>& Missing();

@@ -1,5 +1,6 @@
 #include "shell/debug/test_components.h"
 
+#include "platform/input/input.h"
 #include "platform/scene/scenes.h"
 
 namespace bauble {
@@ -18,6 +19,12 @@ void born2::BornB() {
 Routine born2::destroyLater(Ref<Node> copy) {
     co_await WaitSeconds(LIFETIME);
     if (copy) copy->Destroy();
+}
+
+void KeyTest::Update() {
+    if (Input::KeyPressed(Key{'A'})) color1->PlayFeedbacks();
+    if (Input::KeyPressed(Key{'S'})) color2->PlayFeedbacks();
+    if (Input::KeyPressed(Key{'D'})) color3->PlayFeedbacks();
 }
 
 void StaticTest::LoadNext() {

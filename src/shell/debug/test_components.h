@@ -1,6 +1,7 @@
 // Small components that developers place in the scene "Test". No day leads there.
 #pragma once
 
+#include "platform/feedback/feedback_player.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace bauble {
@@ -43,6 +44,19 @@ public:
 
 private:
     Routine destroyLater(Ref<Node> copy);
+};
+
+// Plays a set of feedbacks for each of the keys A, S and D.
+class KeyTest : public Component {
+public:
+    Ref<FeedbackPlayer> color1;
+    Ref<FeedbackPlayer> color2;
+    Ref<FeedbackPlayer> color3;
+
+    COPIED_FIELDS(Component, color1, color2, color3)
+
+protected:
+    void Update() override;
 };
 
 // Counts how often the scene "Test" has been loaded in this process.

@@ -3,14 +3,14 @@
 #include "shell/debug/common_debug_data.h"
 #include "shell/debug/efps.h"
 #include "shell/debug/test_components.h"
-#include "support/game_test.h"
 #include "support/pictures.h"
+#include "support/pointer.h"
 
 namespace bauble {
 namespace {
 
 using KR::Core::DebugSettings;
-using DebugTest = GameTest;
+using DebugTest = PointerTest;
 
 TEST_F(DebugTest, TheShippedSettingsAreSwitchedOff) {
     ASSERT_TRUE(DebugSettings::Instance());
@@ -68,6 +68,18 @@ TEST_F(DebugTest, TheFrameRateShowsAboutWhatItIs) {
     EXPECT_FALSE(bottle);
     EXPECT_EQ(Scenes::Find<TestMesh>()->combine.size(), 1);
     EXPECT_TRUE(Scenes::Find<VertexTest>()->skin);
+
+    // Each of the keys plays its own set of feedbacks, and only that.
+    const Ref<KeyTest> keys = Scenes::Find<KeyTest>();
+    ASSERT_TRUE(keys);
+    for (const auto& [key, played] :
+         {std::pair{'A', keys->color1}, {'S', keys->color2}, {'D', keys->color3}}) {
+        TapKey(Key{key});
+        for (const Ref<FeedbackPlayer>& set : {keys->color1, keys->color2, keys->color3}) {
+            EXPECT_EQ(set->IsPlaying(), set == played) << key;
+        }
+        RunSeconds(0.6f);
+    }
 
     Scenes::Find<StaticTest>()->LoadNext();
     RunFrames();

@@ -9,6 +9,7 @@
 #include "shell/localisation/localization_elements.h"
 #include "shell/localisation/localization_mgr.h"
 #include "shell/windows/ui_manager.h"
+#include "shell/windows/ui_window.h"
 #include "support/progression_test.h"
 
 namespace bauble {
@@ -96,20 +97,22 @@ TEST_F(LocalisationTest, ElementsShowTheirKeysTextOrPicture) {
     LocalizationMgr::Instance()->OnUpdateLocalization.Raise();
 }
 
-// Every fixed label of the windows has its English text in the table.
+// Every fixed label of every template that content adds, windows, cards and menu entries alike, has its
+// English text in the table.
 TEST_F(LocalisationTest, TheEnglishTableHoldsEveryFixedLabel) {
-    const std::string table = Assets::Load<TextAsset>("English")->text;
-    for (const char* key :
-         {"UI_MainWindow", "UI_CutFailWindow", "UI_GrindFailWindow", "UI_AbraseWindow",
-          UnlockPanelWindow::KEY, UnlockPanelWindow::CUSTOMER_KEY, LocalSdk::AD_CARD_KEY, "ScrollMenuItem",
-          "UI_TakePhotoWindow", "UI_CustomerWindow", "UI_ChooseMechanicWindow"}) {
+    const std::string table = "\n" + Assets::Load<TextAsset>("English")->text;
+    int windows = 0;
+    for (const std::string& key : Assets::TemplateKeys()) {
+        const Ref<Node> root = Assets::LoadTemplate(key);
+        if (root->Get<UIWindow>()) ++windows;
         for (Ref<Localization_View_Text> label :
-             Assets::LoadTemplate(key)->GetAllInChildren<Localization_View_Text>(Search::All)) {
+             root->GetAllInChildren<Localization_View_Text>(Search::All)) {
             if (label->LocalizationKey.empty()) continue;
-            EXPECT_NE(table.find(label->LocalizationKey + " = "), std::string::npos)
+            EXPECT_NE(table.find("\n" + label->LocalizationKey + " = "), std::string::npos)
                 << key << ": " << label->LocalizationKey;
         }
     }
+    EXPECT_GT(windows, 10);
 }
 
 // The device speaks French, for which there is no table, or the saved language is nonsense.

@@ -56,8 +56,8 @@ void PopIn(Ref<Node> node, float delay = 0) {
 void AddHeadings(UnlockPanelWindow& window) {
     const Ref<Node> root = window.node;
     window.congratulationText =
-        AddLabel(root, "Congratulation", Middle({0, 790}, {900, 90}), "CONGRATULATIONS!", TIP);
-    window.dayText = AddLabel(root, "Day", Middle({0, 790}, {900, 90}), "", TIP);
+        AddLabel(root, "Congratulation", Middle({0, 770}, {900, 90}), "CONGRATULATIONS!", TIP);
+    window.dayText = AddLabel(root, "Day", Middle({0, 770}, {900, 90}), "", TIP);
     window.dayText->node->SetActive(false);
 
     window.bannerImage = AddPicture(root, "Ribbon", Middle({0, 610}, {1000, 250}), "");
