@@ -14,7 +14,9 @@ TEST_F(ValuesTest, AnOptionalOutOfUseWarnsAndKeepsItsDefault) {
     EXPECT_EQ(optional.Value(), 0);
     optional.SetValue(5);
     EXPECT_EQ(optional.ToString(), "InUse: False, Value: 0");
-    EXPECT_EQ(std::ranges::count(logLines, "OptionalValue<int>: NOT in use!"), 2);
+    EXPECT_EQ(std::ranges::count(logLines, "OptionalInt: NOT in use!"), 2);
+    EXPECT_EQ(OptionalVector3().Value(), Vec3());
+    EXPECT_THAT(logLines, testing::Contains("OptionalVector3: NOT in use!"));
 
     optional.SetInUse(true);
     optional.SetValue(5);

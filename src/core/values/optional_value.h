@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/values/value_text.h"
 #include "platform/base/log.h"
@@ -20,6 +21,13 @@ concept NullableValue = requires(const T& value) {
     { static_cast<bool>(value) } -> std::same_as<bool>;
 }
 &&!std::is_arithmetic_v<T>;
+
+template <class T>
+class OptionalValue;
+
+// The name a concrete optional goes by, such as "OptionalInt"; the template's own for other element types.
+template <class Optional>
+inline constexpr std::string_view OptionalTypeName{};
 
 template <class T>
 class OptionalValue : public OptionalValueBase {
@@ -54,7 +62,10 @@ public:
     virtual std::string ToString() const {
         return fmt::format("InUse: {}, Value: {}", inUse ? "True" : "False", ToText(value));
     }
-    void LogNotInUse() const { Log::Warning("{}: NOT in use!", TypeName<OptionalValue>()); }
+    void LogNotInUse() const {
+        constexpr std::string_view named = OptionalTypeName<OptionalValue>;
+        Log::Warning("{}: NOT in use!", named.empty() ? TypeName<OptionalValue>() : std::string(named));
+    }
 
     // Two that are both out of use are equal whatever they hold.
     bool ValueIsEquals(const OptionalValue* other) const {
@@ -87,5 +98,24 @@ using OptionalColor = OptionalValue<Color>;
 using OptionalLayerMask = OptionalValue<LayerMask>;
 using OptionalRect = OptionalValue<Rect>;
 using OptionalSprite = OptionalValue<Asset<Sprite>>;
+
+template <>
+inline constexpr std::string_view OptionalTypeName<OptionalInt> = "OptionalInt";
+template <>
+inline constexpr std::string_view OptionalTypeName<OptionalFloat> = "OptionalFloat";
+template <>
+inline constexpr std::string_view OptionalTypeName<OptionalString> = "OptionalString";
+template <>
+inline constexpr std::string_view OptionalTypeName<OptionalVector2> = "OptionalVector2";
+template <>
+inline constexpr std::string_view OptionalTypeName<OptionalVector3> = "OptionalVector3";
+template <>
+inline constexpr std::string_view OptionalTypeName<OptionalColor> = "OptionalColor";
+template <>
+inline constexpr std::string_view OptionalTypeName<OptionalLayerMask> = "OptionalLayerMask";
+template <>
+inline constexpr std::string_view OptionalTypeName<OptionalRect> = "OptionalRect";
+template <>
+inline constexpr std::string_view OptionalTypeName<OptionalSprite> = "OptionalSprite";
 
 }  // namespace bauble::KR::Core
