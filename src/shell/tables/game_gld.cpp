@@ -1,6 +1,5 @@
 #include "shell/tables/game_gld.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "platform/base/log.h"
@@ -68,13 +67,10 @@ std::map<std::string, int> GameGLDBase::ParseStringToDic(const std::string& pTxt
         const size_t comma = piece.find(',');
         if (comma == std::string::npos) throw std::invalid_argument("no comma in [" + piece + "]");
         const size_t valueEnd = std::min(piece.find(',', comma + 1), piece.size());
-        const std::string_view number(piece.data() + comma + 1, valueEnd - comma - 1);
-        int value = 0;
-        const auto [rest, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-        if (error != std::errc() || rest != number.data() + number.size() || number.empty()) {
-            throw std::invalid_argument("no whole number in [" + piece + "]");
-        }
-        if (!dic.emplace(piece.substr(0, comma), value).second) {
+        const std::optional<int> value =
+            Util::ParseInt(std::string_view(piece).substr(comma + 1, valueEnd - comma - 1));
+        if (!value) throw std::invalid_argument("no whole number in [" + piece + "]");
+        if (!dic.emplace(piece.substr(0, comma), *value).second) {
             throw std::invalid_argument("the key of [" + piece + "] is given twice");
         }
     }

@@ -5,10 +5,8 @@
 #include "platform/render/graphics.h"
 
 namespace bauble::Util {
-namespace {
 
-// Allows blanks around the number and one sign before it.
-std::optional<int> parseInt(std::string_view text) {
+std::optional<int> ParseInt(std::string_view text) {
     constexpr std::string_view BLANKS = " \t\n\v\f\r";
     const size_t first = text.find_first_not_of(BLANKS);
     if (first == std::string_view::npos) return std::nullopt;
@@ -21,8 +19,6 @@ std::optional<int> parseInt(std::string_view text) {
     return value;
 }
 
-}  // namespace
-
 float animClipLength(Ref<Animator> pAnimator, std::string_view pClipName) {
     if (!pAnimator->controller) return 0;
     for (const Asset<AnimationClip>& clip : pAnimator->controller->Clips()) {
@@ -33,12 +29,12 @@ float animClipLength(Ref<Animator> pAnimator, std::string_view pClipName) {
 
 int ParseToMinInt2(std::string pText) {
     std::erase(pText, '+');
-    const std::optional<int> value = parseInt(pText);
+    const std::optional<int> value = ParseInt(pText);
     if (!value) throw std::invalid_argument("not an integer: " + pText);
     return *value;
 }
 
-int ConvertStringToInt32(std::string_view pMsg) { return parseInt(pMsg).value_or(0); }
+int ConvertStringToInt32(std::string_view pMsg) { return ParseInt(pMsg).value_or(0); }
 
 Ref<Node> FirstWithActiveParent(std::span<const Ref<Node>> nodes) {
     for (Ref<Node> node : nodes) {

@@ -14,6 +14,8 @@ inline bool IsNullOrEmpty(std::optional<std::string_view> s) { return !s || s->e
 // The seconds of the animator's first clip of this name; 0 when it has none.
 float animClipLength(Ref<Animator> pAnimator, std::string_view pClipName);
 
+// The integer of the text, which may have blanks around it and one sign before it; nothing when it is none.
+std::optional<int> ParseInt(std::string_view text);
 // Ignores every "+". Throws std::invalid_argument when the rest is no integer.
 int ParseToMinInt2(std::string pText);
 // 0 when the text is no integer.

@@ -37,7 +37,9 @@ TEST_F(GameGLDTest, TablesFindTheirSectionsAndTheirEnds) {
 
 TEST_F(GameGLDTest, PairsOfNamesAndNumbers) {
     EXPECT_EQ(GameGLDBase::ParseStringToDic("a,1;;b,-2;"), (std::map<std::string, int>{{"a", 1}, {"b", -2}}));
-    for (const char* faulty : {"a,1;a,2", "a", "a,x", "a,1x"}) {
+    // Numbers read as the language reads them: blanks around and a sign before are allowed.
+    EXPECT_EQ(GameGLDBase::ParseStringToDic("a, 1;b,+2 "), (std::map<std::string, int>{{"a", 1}, {"b", 2}}));
+    for (const char* faulty : {"a,1;a,2", "a", "a,x", "a,1x", "a,", "a,1 2"}) {
         EXPECT_THROW(GameGLDBase::ParseStringToDic(faulty), std::invalid_argument) << faulty;
     }
 }
