@@ -106,6 +106,17 @@ TEST_F(FrameworkUtilitiesTest, CopiesKeepTheChosenPose) {
     const Ref<TransformRotate> made = ObjectUtil::InstantiateOrCreate<TransformRotate>(Ref<Node>(), parent);
     EXPECT_EQ(made->node->Parent(), parent);
     EXPECT_EQ(SceneObjectExtensions::GetOrAddComponent<TransformRotate>(made->node), made);
+    // From a component template: the copy of that very component, or a new one on a new node without it.
+    original->Add<TransformRotate>()->speed = 45;
+    const Ref<TransformRotate> second = original->Add<TransformRotate>();
+    second->speed = 30;
+    const Ref<TransformRotate> copied = ObjectUtil::InstantiateOrCreate(second, parent);
+    EXPECT_EQ(copied->node->Parent(), parent);
+    EXPECT_NE(copied->node, original);
+    EXPECT_EQ(copied->speed, 30);
+    const Ref<TransformRotate> fresh = ObjectUtil::InstantiateOrCreate(Ref<TransformRotate>(), parent);
+    EXPECT_EQ(fresh->node->Parent(), parent);
+    EXPECT_EQ(fresh->speed, 10);
     EXPECT_FALSE(ObjectUtil::GetOrAddComponent<TransformRotate>(Ref<Node>()));
     EXPECT_THAT(
         logLines,

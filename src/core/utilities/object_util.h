@@ -93,6 +93,12 @@ Ref<Node> InstantiateOrCreate(Ref<Node> original, Ref<Node> parent,
                               StayOption stayOption = StayOption::Local);
 Ref<Node> InstantiateOrCreate(std::string_view path, Ref<Node> parent,
                               StayOption stayOption = StayOption::Local);
+// From a component template: the copy of that component.
+template <std::derived_from<Component> T>
+Ref<T> InstantiateOrCreate(Ref<T> original, Ref<Node> parent, StayOption stayOption = StayOption::Local) {
+    if (original) return Instantiate(original, parent, stayOption);
+    return GetOrAddComponent<T>(InstantiateOrCreate(Ref<Node>(), parent, stayOption));
+}
 template <std::derived_from<Component> T, class Original>
 Ref<T> InstantiateOrCreate(const Original& original, Ref<Node> parent,
                            StayOption stayOption = StayOption::Local) {
