@@ -23,7 +23,7 @@ void BannerSafeArea::Awake() {
 Rect BannerSafeArea::GetSafeArea() {
     const Vec2 screen = Screen::Size();
     if (Sim == SimDevice::iPhoneX) {
-        return FromFractions(screen.x < screen.y ? NSA_iPhoneX_Portrait : NSA_iPhoneX_Landscape, screen);
+        return FromFractions(NSA_iPhoneX[screen.x < screen.y ? 0 : 1], screen);
     }
     return SafeAreaBinding::SafeArea();
 }

@@ -13,9 +13,10 @@ public:
     // A device to pretend to be, for developers on a screen without a notch.
     enum class SimDevice { None = 0, iPhoneX = 1 };
     static inline SimDevice Sim = SimDevice::None;
-    // As fractions of the screen: x, y, width and height, upright and on its side.
-    static constexpr std::array<float, 4> NSA_iPhoneX_Portrait{0, 0.04187192f, 1, 0.9039409f};
-    static constexpr std::array<float, 4> NSA_iPhoneX_Landscape{0.054187194f, 0.056f, 0.89162564f, 0.944f};
+    // The pretended device's safe areas as fractions of the screen, each x, y, width and height: upright,
+    // then on its side.
+    static constexpr std::array<std::array<float, 4>, 2> NSA_iPhoneX{
+        {{0, 0.04187192f, 1, 0.9039409f}, {0.054187194f, 0.056f, 0.89162564f, 0.944f}}};
 
     Ref<UiRect> Panel;
     Rect LastSafeArea;

@@ -104,6 +104,10 @@ TEST_F(SafeAreaTest, TheBannersFitterFollowsATurnOfTheDevice) {
 
     BannerSafeArea::Sim = BannerSafeArea::SimDevice::iPhoneX;
     EXPECT_THAT(BannerSafeArea::GetSafeArea().min, IsNear(Vec2(108.374388f, 56), 1e-3f));
+    // Upright, the pretended notch is at the top and the home bar at the bottom.
+    Screen::SetSize(1000, 2000);
+    EXPECT_THAT(BannerSafeArea::GetSafeArea().min, IsNear(Vec2(0, 83.74384f), 1e-3f));
+    EXPECT_THAT(BannerSafeArea::GetSafeArea().max, IsNear(Vec2(1000, 1891.6256f), 1e-2f));
     BannerSafeArea::Sim = BannerSafeArea::SimDevice::None;
 }
 
