@@ -38,7 +38,11 @@ public:
     // Fits at that moment, if the mode has it and it is the first time or the mode is continuous.
     void Refresh(int refreshPoint);
 
-    Ref<UiRect> Panel() const { return node->Get<UiRect>(); }
+    // Its own rectangle, taken on first use.
+    Ref<UiRect> Panel() {
+        if (!_panel) _panel = node->Get<UiRect>();
+        return _panel;
+    }
     bool AlreadyRefreshed() const { return _alreadyRefreshed; }
     bool RefreshIsContinuous() const { return MatchRefreshFlag(Continuous); }
     // All the flag's bits are in the mode.
@@ -64,6 +68,7 @@ private:
     bool recordedAnchors = false;
     Vec2 _originalAnchorMin;
     Vec2 _originalAnchorMax;
+    Ref<UiRect> _panel;
 };
 
 // Under a fitted panel, usually a background: extends back to the screen's edges where both it and the
