@@ -84,6 +84,7 @@ struct Hub : MonoDefaultSingleton<Hub>, IMonoSingletonAwakeHandler, IMonoSinglet
     void OnSingletonAwake() override { ++awakened; }
     void OnSingletonDestroy() override { ++destroyed; }
 };
+struct LocalHub : Hub {};
 
 TEST_F(SingletonTest, AComponentSingletonDestroysItsDuplicatesAndStaysEmptyOnceGone) {
     const Ref<Hub> hub = Hub::Instance();
@@ -96,8 +97,15 @@ TEST_F(SingletonTest, AComponentSingletonDestroysItsDuplicatesAndStaysEmptyOnceG
     second->Add<Hub>();
     EXPECT_THAT(logLines, testing::Contains("Hub->DestroyDuplicate: destroy self [Second] because instance "
                                             "[_Singleton_Hub] ALREADY exists."));
+    // A duplicate goes by its own type's name.
+    const Ref<Node> third = Node::Create("Third");
+    third->Add<LocalHub>();
+    EXPECT_THAT(logLines,
+                testing::Contains("LocalHub->DestroyDuplicate: destroy self [Third] because instance "
+                                  "[_Singleton_Hub] ALREADY exists."));
     RunFrames();
     EXPECT_FALSE(second);
+    EXPECT_FALSE(third);
     EXPECT_EQ(Hub::Instance(), hub);
     EXPECT_EQ(Hub::awakened, 1);
 

@@ -90,7 +90,7 @@ protected:
 private:
     void destroyDuplicate() {
         Log::Warning("{}->DestroyDuplicate: destroy self [{}] because instance [{}] ALREADY exists.",
-                     TypeName<TSingleton>(), node->name, instance->node->name);
+                     TypeName(typeid(*this)), node->name, instance->node->name);
         if (IsDestroyGameObjectOnDuplicate()) {
             node->Destroy();
         } else {
