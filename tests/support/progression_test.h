@@ -25,6 +25,16 @@ protected:
     }
 
     static GameState& State() { return GameManager::Instance()->GameState(); }
+
+    // Each step's analytics so far, as "miniLevelStarted Cut Nut".
+    std::vector<std::string> MiniLevels() const {
+        std::vector<std::string> names;
+        for (const AnalyticsEvent& event : sdk.events) {
+            if (event.name.starts_with("miniLevel"))
+                names.push_back(event.name + " " + std::get<std::string>(event.params.at("miniMissionName")));
+        }
+        return names;
+    }
 };
 
 }  // namespace bauble

@@ -17,15 +17,6 @@ protected:
         return piece;
     }
 
-    std::vector<std::string> MiniLevels() const {
-        std::vector<std::string> names;
-        for (const AnalyticsEvent& event : sdk.events) {
-            if (event.name.starts_with("miniLevel"))
-                names.push_back(event.name + " " + std::get<std::string>(event.params.at("miniMissionName")));
-        }
-        return names;
-    }
-
     // Runs the choice on a workpiece, lets `look` see its window, taps the button that `pick` gives and
     // plays the step chosen through to its end.
     template <class Window>

@@ -58,15 +58,6 @@ protected:
     }
 
     static const char* ToName(EStep kind) { return kind == EStep::Spray ? "Spray" : "Other"; }
-
-    std::vector<std::string> MiniLevels() const {
-        std::vector<std::string> names;
-        for (const AnalyticsEvent& event : sdk.events) {
-            if (event.name.starts_with("miniLevel"))
-                names.push_back(event.name + " " + std::get<std::string>(event.params.at("miniMissionName")));
-        }
-        return names;
-    }
 };
 
 TEST_F(BaseStepControllerTest, LockedStepsAreSkippedAndAKindListedTwiceRunsOnceThenTheShowBegins) {
