@@ -152,6 +152,14 @@ void TextureImage::BindForDrawing(Texture& texture) {
     glViewport(0, 0, texture.Width(), texture.Height());
 }
 
+void TextureImage::BindAsImage(Texture& texture, int unit) {
+    TextureImage& self = Of(texture);
+    glBindImageTexture(static_cast<GLuint>(unit), self.image, 0, GL_FALSE, 0, GL_READ_WRITE,
+                       NamesOf(texture.Format()).storage);
+    self.mipmapsAreStale = true;
+    texture.MarkDrawnInto();
+}
+
 void TextureImage::BindForReading(const Texture& texture) {
     Of(texture).bindFramebuffer(GL_READ_FRAMEBUFFER);
 }

@@ -50,6 +50,8 @@ public:
     static void BindForSampling(const Texture& texture, int unit);
     static void BindForDrawing(Texture& texture);
     static void BindForReading(const Texture& texture);
+    // To an image unit, to be read and written anywhere by a compute kernel.
+    static void BindAsImage(Texture& texture, int unit);
 
 private:
     void bindFramebuffer(GLenum target);

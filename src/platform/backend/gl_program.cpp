@@ -185,13 +185,26 @@ void Program::set(const Property& property, const DrawItem& item, const Texture&
     }
 }
 
-ComputeProgram::ComputeProgram(const std::string& shader) : program(glCreateProgram()) {
+ComputeProgram::ComputeProgram(const std::string& shader, const std::string& defines)
+    : program(glCreateProgram()) {
     try {
-        AttachStage(program, GL_COMPUTE_SHADER, shader + ".comp", "");
+        AttachStage(program, GL_COMPUTE_SHADER, shader + ".comp", defines);
         LinkOrThrow(program);
     } catch (...) {
         glDeleteProgram(program);
         throw;
+    }
+    GLint count = 0;
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        char name[128] = {};
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(program, static_cast<GLuint>(i), sizeof name, nullptr, &size, &type, name);
+        Uniform uniform{name, glGetUniformLocation(program, name), type, 0};
+        if (uniform.location < 0) continue;
+        if (type == GL_IMAGE_2D) glGetUniformiv(program, uniform.location, &uniform.binding);
+        uniforms.push_back(std::move(uniform));
     }
 }
 

@@ -42,8 +42,16 @@ private:
 // A compute shader of assets/shaders/<name>.comp, whose uniforms are set by name.
 class ComputeProgram {
 public:
-    // Throws std::runtime_error with the compiler's words.
-    explicit ComputeProgram(const std::string& shader);
+    // An active uniform; `binding` is the image unit that the shader gives an image.
+    struct Uniform {
+        std::string name;
+        GLint location;
+        GLenum type;
+        GLint binding;
+    };
+
+    // `defines` goes in front. Throws std::runtime_error with the compiler's words.
+    explicit ComputeProgram(const std::string& shader, const std::string& defines = "");
     ~ComputeProgram();
     ComputeProgram(const ComputeProgram&) = delete;
     ComputeProgram& operator=(const ComputeProgram&) = delete;
@@ -52,9 +60,11 @@ public:
     void Use() const;
     // -1 for a uniform that the shader does not use.
     GLint Location(const char* uniform) const { return glGetUniformLocation(program, uniform); }
+    const std::vector<Uniform>& Uniforms() const { return uniforms; }
 
 private:
     GLuint program;
+    std::vector<Uniform> uniforms;
 };
 
 }  // namespace bauble::gl

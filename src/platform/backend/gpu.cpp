@@ -30,6 +30,10 @@ struct Device {
     std::unique_ptr<gl::ComputeProgram> texelCounter;
     bool triedTexelCounter = false;
     gl::Name texelCounts{glGenBuffers, glDeleteBuffers};
+    // By shader and kernel; null for one that failed to build.
+    std::unordered_map<std::string, std::unique_ptr<gl::ComputeProgram>> kernels;
+    bool supportsCompute = false;
+    bool isSoftware = false;
 };
 
 // The work group's side in assets/shaders/count_texels.comp.
@@ -116,6 +120,15 @@ void gl::StartDevice() {
     device->white.Fill(WHITE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
+    GLint major = 0, minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    device->supportsCompute = major > 3 || (major == 3 && minor >= 1);
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    device->isSoftware = name.find("llvmpipe") != std::string_view::npos ||
+                         name.find("softpipe") != std::string_view::npos ||
+                         name.find("swrast") != std::string_view::npos;
 }
 
 void gl::StopDevice() {
@@ -222,6 +235,64 @@ TexelCount CountDifferingTexels(const Texture& texture, const Texture& mask, Col
     }
     glActiveTexture(GL_TEXTURE0);
     return count;
+}
+
+bool SupportsCompute() { return device && device->supportsCompute; }
+
+bool IsSoftwareRenderer() { return device && device->isSoftware; }
+
+void DispatchCompute(const ComputeDispatch& dispatch) {
+    const std::string key = std::string(dispatch.shader) + "#" + std::string(dispatch.kernel);
+    auto [entry, isNew] = device->kernels.try_emplace(key);
+    std::unique_ptr<gl::ComputeProgram>& program = entry->second;
+    if (isNew) {
+        program = std::make_unique<gl::ComputeProgram>(
+            std::string(dispatch.shader), "#define KERNEL_" + std::string(dispatch.kernel) + "\n");
+    }
+    if (!program) throw std::runtime_error("The kernel " + key + " did not build");
+    program->Use();
+
+    // Images first: binding one for upload uses the active texture unit, which a sampler may hold.
+    for (const gl::ComputeProgram::Uniform& uniform : program->Uniforms()) {
+        if (uniform.type != GL_IMAGE_2D) continue;
+        Asset<Texture> image = dispatch.textures->HasProperty(uniform.name)
+                                   ? dispatch.textures->GetTexture(uniform.name)
+                                   : dispatch.values->GetTexture(uniform.name);
+        if (!image) throw std::runtime_error("The kernel " + key + " has no texture " + uniform.name);
+        gl::TextureImage::BindAsImage(*image, uniform.binding);
+    }
+    int samplerUnit = 0;
+    for (const gl::ComputeProgram::Uniform& uniform : program->Uniforms()) {
+        const auto texture = [&] {
+            Asset<Texture> found = dispatch.textures->GetTexture(uniform.name);
+            if (!dispatch.textures->HasProperty(uniform.name))
+                found = dispatch.values->GetTexture(uniform.name);
+            if (!found) throw std::runtime_error("The kernel " + key + " has no texture " + uniform.name);
+            return found;
+        };
+        const Vec4 vector = dispatch.values->GetVector(uniform.name);
+        switch (uniform.type) {
+            case GL_FLOAT: glUniform1f(uniform.location, dispatch.values->GetFloat(uniform.name)); break;
+            case GL_INT:
+                glUniform1i(uniform.location, static_cast<int>(dispatch.values->GetFloat(uniform.name)));
+                break;
+            case GL_FLOAT_VEC2: glUniform2fv(uniform.location, 1, &vector.x); break;
+            case GL_FLOAT_VEC3: glUniform3fv(uniform.location, 1, &vector.x); break;
+            case GL_FLOAT_VEC4: glUniform4fv(uniform.location, 1, &vector.x); break;
+            case GL_SAMPLER_2D:
+                gl::TextureImage::BindForSampling(*texture(), samplerUnit);
+                glUniform1i(uniform.location, samplerUnit++);
+                break;
+            default: break;
+        }
+    }
+    glDispatchCompute(static_cast<GLuint>(std::max(dispatch.groups.x, 0)),
+                      static_cast<GLuint>(std::max(dispatch.groups.y, 0)),
+                      static_cast<GLuint>(std::max(dispatch.groups.z, 0)));
+    // What a kernel wrote is seen by whatever reads it next: a kernel, a draw, a copy or a read-back.
+    glMemoryBarrier(GL_SHADER_IMAGE_ACCESS_BARRIER_BIT | GL_TEXTURE_FETCH_BARRIER_BIT |
+                    GL_FRAMEBUFFER_BARRIER_BIT | GL_TEXTURE_UPDATE_BARRIER_BIT | GL_PIXEL_BUFFER_BARRIER_BIT);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 Texture& ResolveScreen() { return Sized(device->screen, Screen::Size()).Resolve(); }

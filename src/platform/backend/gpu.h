@@ -56,6 +56,22 @@ struct TexelCount {
 TexelCount CountDifferingTexels(const Texture& texture, const Texture& mask, Color reference,
                                 float threshold);
 
+// Whether the context runs compute kernels, and whether it draws on the processor rather than a GPU.
+bool SupportsCompute();
+bool IsSoftwareRenderer();
+
+// One run of a kernel of assets/shaders/<shader>.comp, built with KERNEL_<kernel> defined. Its uniforms take
+// the values of their names, textures from `textures` first.
+struct ComputeDispatch {
+    std::string_view shader;
+    std::string_view kernel;
+    const Material* values = nullptr;
+    const Material* textures = nullptr;
+    glm::ivec3 groups{1};
+};
+// Throws std::runtime_error when the kernel does not build or a texture it uses is unset.
+void DispatchCompute(const ComputeDispatch& dispatch);
+
 // The screen's picture as drawn so far.
 Texture& ResolveScreen();
 // Fills `bytes` in the texture's own format.

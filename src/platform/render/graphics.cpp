@@ -27,6 +27,8 @@ void StartOffscreen(int width, int height) {
 
 bool IsStarted() { return Gpu::IsStarted(); }
 
+bool IsSoftwareRenderer() { return Gpu::IsSoftwareRenderer(); }
+
 void DrawFrame() {
     if (!IsStarted()) return;
     drawsBeforeFrame = Gpu::DrawCount();

@@ -9,6 +9,8 @@ namespace bauble::Graphics {
 // OpenGL ES 3.1. A window starts drawing through backend/gl_context.h instead.
 void StartOffscreen(int width, int height);
 bool IsStarted();
+// Whether the pictures are drawn by the processor, which is far slower than a GPU.
+bool IsSoftwareRenderer();
 
 // For the loop: every enabled camera draws, in order of depth.
 void DrawFrame();

@@ -1,0 +1,85 @@
+#include "steps/marble/marble_painting_controller.h"
+
+#include "platform/render/graphics.h"
+#include "steps/marble/dipping_controller.h"
+#include "steps/marble/marble_views.h"
+
+namespace bauble {
+
+void MarblePaintingController::Awake() {
+    DippingController::DippingFinished.Add(this, &MarblePaintingController::onDippingFinished);
+    DippingController::ApplyRequested.Add(this, &MarblePaintingController::onApplyRequested);
+    MarblePaintableNailView::BaseNailColorDefined.Add(this,
+                                                      &MarblePaintingController::onBaseNailColorDefined);
+    StartMarblePaintingStepButtonView::RequestMarblePaintingStep.Add(this,
+                                                                     &MarblePaintingController::onStepButton);
+}
+
+void MarblePaintingController::setSurfaceMaterial(const Asset<Material>& material) {
+    surfaceRenderer->materials.at(0) = MakeAsset<Material>(*material);
+}
+
+void MarblePaintingController::DoStepRequested(MarblePaintingSubState state) {
+    switch (state) {
+        case MarblePaintingSubState::Pouring:
+            liquid->SetActive(true);
+            setSurfaceMaterial(config->circleFluidsMaterial);
+            StepStarted.Raise(MarblePaintingSubState::Pouring);
+            break;
+        case MarblePaintingSubState::Stiring:
+            setSurfaceMaterial(config->stableFluidsMaterial);
+            StepFinished.Raise(MarblePaintingSubState::Pouring);
+            StepStarted.Raise(MarblePaintingSubState::Stiring);
+            RequestSimulationStart.Raise();
+            break;
+        case MarblePaintingSubState::Dipping:
+            StepFinished.Raise(MarblePaintingSubState::Stiring);
+            StepStarted.Raise(MarblePaintingSubState::Dipping);
+            RequestSimulationStop.Raise();
+            break;
+        case MarblePaintingSubState::None: break;
+    }
+}
+
+void MarblePaintingController::OnPouringColorChanged(Asset<PouringColorConfig> color) {
+    PouringColorChanged.Raise(color);
+}
+
+void MarblePaintingController::onDippingFinished() {
+    StepFinished.Raise(MarblePaintingSubState::Dipping);
+    MarblePaintingStepFinished.Raise();
+}
+
+void MarblePaintingController::onApplyRequested() {
+    removeColor();
+    RequestTextureApply.Raise(config->nailTexture);
+}
+
+void MarblePaintingController::onBaseNailColorDefined(Color color) { _currentBaseNailColor = color; }
+
+void MarblePaintingController::removeColor() {
+    const MarblePaintingConfig& tank = *config;
+    const int side = tank.resolution;
+    const Texture& water = *tank.waterSurfaceTexture;
+    const Vec4 base = _currentBaseNailColor.ToVec4();
+    const float clean = tank.initialColor.a;
+    std::vector<Color> pixels(size_t(side) * side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const Vec4 paint = water.GetPixel(x, y).ToVec4();
+            const float t = clean < 1 ? std::clamp((paint.a - clean) / (1 - clean), 0.f, 1.f) : 1.f;
+            const Vec4 mixed = base + (paint - base) * t;
+            pixels[size_t(y) * side + x] = {mixed.r, mixed.g, mixed.b, mixed.a};
+        }
+    }
+    Texture& nail = *tank.nailTexture;
+    if (nail.Width() == side && nail.Height() == side) {
+        nail.SetPixels(pixels);
+    } else {
+        Texture picture(side, side);
+        picture.SetPixels(pixels);
+        Graphics::Blit(picture, nail);
+    }
+}
+
+}  // namespace bauble
