@@ -68,17 +68,21 @@ gl::SmoothTarget& Sized(std::optional<gl::SmoothTarget>& target, Vec2 size) {
 
 const gl::Program* ProgramFor(const DrawItem& item) {
     const Material& material = *item.material;
-    std::string defines;
-    for (const std::string& keyword : material.Keywords()) defines += "#define " + keyword + "\n";
-    if (item.texture || material.MainTexture()) defines += "#define HAS_MAIN_TEX\n";
-    if (device->passHasShadows) defines += "#define HAS_SHADOWS\n";
+    // Kept from draw to draw, so that finding a program that is built costs no allocation.
+    static std::string key;
+    key.assign(material.shader);
+    const size_t definesStart = key.size();
+    for (const std::string& keyword : material.Keywords())
+        key.append("#define ").append(keyword).append("\n");
+    if (item.texture || material.MainTexture()) key.append("#define HAS_MAIN_TEX\n");
+    if (device->passHasShadows) key.append("#define HAS_SHADOWS\n");
 
-    auto [entry, isNew] = device->programs.try_emplace(material.shader + defines);
-    std::unique_ptr<gl::Program>& program = entry->second;
-    if (isNew) {
-        Faults::Guard("shader " + material.shader,
-                      [&] { program = std::make_unique<gl::Program>(material.shader, defines); });
-    }
+    if (const auto found = device->programs.find(key); found != device->programs.end())
+        return found->second.get();
+    std::unique_ptr<gl::Program>& program = device->programs[key];
+    const std::string defines = key.substr(definesStart);
+    Faults::Guard("shader " + material.shader,
+                  [&] { program = std::make_unique<gl::Program>(material.shader, defines); });
     return program.get();
 }
 
@@ -242,7 +246,7 @@ bool SupportsCompute() { return device && device->supportsCompute; }
 bool IsSoftwareRenderer() { return device && device->isSoftware; }
 
 void DispatchCompute(const ComputeDispatch& dispatch) {
-    const std::string key = std::string(dispatch.shader) + "#" + std::string(dispatch.kernel);
+    const std::string& key = dispatch.key;
     auto [entry, isNew] = device->kernels.try_emplace(key);
     std::unique_ptr<gl::ComputeProgram>& program = entry->second;
     if (isNew) {

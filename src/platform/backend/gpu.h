@@ -65,6 +65,8 @@ bool IsSoftwareRenderer();
 struct ComputeDispatch {
     std::string_view shader;
     std::string_view kernel;
+    // Names the two together, for as long as the program lives.
+    const std::string& key;
     const Material* values = nullptr;
     const Material* textures = nullptr;
     glm::ivec3 groups{1};

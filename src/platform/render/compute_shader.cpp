@@ -7,7 +7,9 @@
 namespace bauble {
 
 ComputeShader::ComputeShader(std::string name, std::vector<std::string> kernels)
-    : name(std::move(name)), kernels(std::move(kernels)), textures(this->kernels.size()) {}
+    : name(std::move(name)), kernels(std::move(kernels)), textures(this->kernels.size()) {
+    for (const std::string& kernel : this->kernels) keys.push_back(this->name + "#" + kernel);
+}
 
 bool ComputeShader::IsSupported() { return Gpu::IsStarted() && Gpu::SupportsCompute(); }
 
@@ -27,6 +29,7 @@ void ComputeShader::Dispatch(int kernel, int groupsX, int groupsY, int groupsZ) 
     if (!IsSupported()) return;
     Gpu::DispatchCompute({.shader = name,
                           .kernel = kernels[kernel],
+                          .key = keys[kernel],
                           .values = &shared,
                           .textures = &textures[kernel],
                           .groups = {groupsX, groupsY, groupsZ}});

@@ -35,6 +35,8 @@ public:
 private:
     std::string name;
     std::vector<std::string> kernels;
+    // The shader's name and each kernel's, by which the GPU keeps its programs.
+    std::vector<std::string> keys;
     Material shared;
     std::vector<Material> textures;
 };

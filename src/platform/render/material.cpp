@@ -37,7 +37,12 @@ const Material::Value* Material::Find(std::string_view name) const {
 }
 
 void Material::set(std::string_view name, Value value) {
-    properties.insert_or_assign(std::string(name), std::move(value));
+    // A property that is set again, as most are in each frame, costs no new key.
+    if (const auto found = properties.find(name); found != properties.end()) {
+        found->second = std::move(value);
+    } else {
+        properties.emplace(std::string(name), std::move(value));
+    }
 }
 
 }  // namespace bauble
