@@ -1,0 +1,91 @@
+#include "steps/spray/spray.h"
+
+#include "platform/input/input.h"
+#include "platform/physics/physics.h"
+#include "platform/render/screen.h"
+#include "platform/tweens/tween.h"
+#include "shell/sound/sound_manager.h"
+#include "shell/windows/ui_utils.h"
+
+namespace bauble {
+namespace {
+
+// A finger further from the can than the square root of a sixth of the screen's squared diagonal is drawn
+// in to the diagonal over 2.5.
+constexpr float OFFSET_LIMIT_SHARE = 1.f / 6;
+constexpr float OFFSET_CUT = 2.5f;
+constexpr float POP_SECONDS = 0.1f;
+
+}  // namespace
+
+Ref<Camera> Spray::camera() const { return mainCamera ? Ref<Camera>(mainCamera) : Camera::Main(); }
+
+void Spray::Start() { hitBetween->SetEnabled(false); }
+
+void Spray::OnEnable() { hitBetween->SetEnabled(true); }
+
+void Spray::OnDisable() {
+    hitBetween->SetEnabled(false);
+    if (isSpraying) endSpray();
+}
+
+void Spray::updateSpray(SprayItem* item) {
+    sprayData = item;
+    const Asset<Material> paint = item->GetSprayMaterial();
+    paint->SetFloat("_ToggleSwitch", item->paintParam1.z == 0 ? 1.f : 0.f);
+    sprayMeshRenderer->materials.at(1) = paint;
+    sprayParticle->startColor = item->particleColor;
+    colorPaintSphere->color = item->mainColor;
+    emissionPaintSphere->color = item->emissionColor;
+    const Vec4 params = item->paintParam1;
+    paintParam2Sphere->color = Color{params.x, params.y, params.z, params.w};
+    sprayMeshRenderer->node->SetLocalScale(Vec3(0));
+    Tween::Scale(sprayMeshRenderer->node, Vec3(1), POP_SECONDS);
+}
+
+void Spray::Update() {
+    const Vec2 finger = Input::PointerPosition();
+    if (Input::PointerPressed() && !UIUtils::IsPointerOverUIObject(finger)) {
+        canMoveSpray = true;
+        if (isSpraying) updateSprayPosition(Vec3(finger, 0));
+        beginSpray(Vec3(finger, 0));
+    }
+    if (Input::PointerReleased()) {
+        canMoveSpray = false;
+        endSpray();
+        hitBetween->SetEnabled(false);
+    }
+    if (Input::PointerHeld() && canMoveSpray && isSpraying) updateSprayPosition(Vec3(finger, 0));
+}
+
+void Spray::beginSpray(Vec3 mousePosition) {
+    sprayParticle->Play();
+    hitBetween->SetEnabled(true);
+    isSpraying = true;
+    const Vec3 canOnScreen = camera()->WorldToScreenPoint(node->Position());
+    mouseOffset = Vec3(Vec2(canOnScreen) - Vec2(mousePosition), 0);
+    SoundManager::Instance->PlaySFX(SPRAY_SOUND, true);
+}
+
+void Spray::endSpray() {
+    isSpraying = false;
+    sprayParticle->Stop();
+    SoundManager::Instance->StopSFX(SPRAY_SOUND);
+}
+
+void Spray::updateSprayPosition(Vec3 mousePosition) {
+    const Ref<Camera> view = camera();
+    const Ray ray = view->ScreenPointToRay(Vec2(mousePosition + mouseOffset));
+    if (const auto hit = Physics::Raycast(ray, Physics::RAY_REACH, {Layer::Spray}))
+        node->SetPosition(hit->point);
+    node->SetRotation(LookRotation(node->Position() - view->node->Position()));
+    node->Rotate({lookUpOffset, 0, 0});
+
+    const Vec3 screen(Screen::Size(), 0);
+    const float screenSquared = glm::dot(screen, screen);
+    if (glm::dot(mouseOffset, mouseOffset) > screenSquared * OFFSET_LIMIT_SHARE) {
+        mouseOffset = glm::normalize(mouseOffset) * (std::sqrt(screenSquared) / OFFSET_CUT);
+    }
+}
+
+}  // namespace bauble
