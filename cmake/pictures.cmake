@@ -110,6 +110,15 @@ foreach(id RANGE 21)
     bauble_unlock_icon(unlock_can Spray_${id} COLOR ${color})
 endforeach()
 
+# The marble polishes, each from its first colour to its last; a solid one has the two alike.
+set(MARBLE_FROM "#FF5C9D" "#58C2FF" "#FFC83D" "#4CD964" "#9470F2" "#FFFFFF" "#FF6B5E" "#2EC4B6" "#FFB5D0" "#3D7BF2")
+set(MARBLE_TO "#FF5C9D" "#58C2FF" "#FFC83D" "#4CD964" "#9470F2" "#FFFFFF" "#FFC83D" "#9470F2" "#58C2FF" "#FF5C9D")
+foreach(id RANGE 9)
+    list(GET MARBLE_FROM ${id} from)
+    list(GET MARBLE_TO ${id} to)
+    bauble_unlock_icon(unlock_drop Marble_${id} FROM ${from} TO ${to})
+endforeach()
+
 # The workpieces, each kind in its own materials and outlines.
 set(NUT_SHAPES "M74 34H182L236 128L182 222H74L20 128Z" "M42 42H214V214H42Z" "M74 34H182L236 128L182 222H74L20 128Z")
 set(NUT_METALS "#D5DAE6" "#FFC83D" "#F2A97E")

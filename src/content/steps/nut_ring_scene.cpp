@@ -1,5 +1,6 @@
 // "Scenes/Levels/NutRing", loaded beside "Main" for a day of the nut ring: its controller and its steps, each
 // inactive until the controller runs it.
+#include "content/steps/paint/paint_steps.h"
 #include "steps/abrase/abrase_step.h"
 #include "steps/choice/choose_objective_step.h"
 #include "steps/controllers/nut_step_controller.h"
@@ -22,6 +23,7 @@ void NutRingScene() {
     controller->chooseObjectiveStep = AddStep<ChooseObjectiveStep>("ChooseObjectiveStep");
     controller->cutStep = AddStep<CutStep>(NutStepController::CUT_STEP_KEY);
     controller->abraseStep = AddStep<AbraseStep>(NutStepController::ABRASE_STEP_KEY);
+    AddPaintSteps(*controller);
     controller->ringShowStep = AddStep<RingShowStep>("RingShowStep");
     controller->takePhotoStep = AddStep<TakePhotoStep>("TakePhotoStep");
 }

@@ -1,0 +1,17 @@
+// The marbled pattern on a dipped workpiece, drawn as its second material: the picture lies flat across
+// the second UV set, blurred a little at its edges, and water that no polish reached leaves the workpiece's
+// own surface showing.
+#include "surface.glsl"
+
+uniform sampler2D _BlurTex;
+
+void main() {
+    vec4 sharp = texture(_MainTex, vUv2);
+    vec4 soft = texture(_BlurTex, vUv2);
+    vec4 pattern = mix(soft, sharp, 0.7);
+    if (pattern.a < 0.02) discard;
+    Surface surface = materialSurface();
+    surface.color = pattern.rgb;
+    surface.alpha = pattern.a;
+    fragColor = shade(surface);
+}
