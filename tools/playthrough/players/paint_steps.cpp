@@ -13,6 +13,8 @@ namespace bauble::playthrough {
 namespace {
 
 constexpr float SPRAY_SECONDS = 3;
+// The middle of a ring's band, from its axis.
+constexpr float RING_BAND = 0.034f;
 constexpr int DROPS = 6;
 constexpr float DROP_GAP = 1.1f;
 constexpr float STIR_SECONDS = 3;
@@ -66,9 +68,11 @@ public:
             return;
         }
         if (!sprayed) {
-            const Vec2 ring = OnScreen(step->Target()->Position());
-            const float radius = 0.06f * Screen::Size().x;
-            hand.Press(ring);
+            // Round the ring's band, where the paint is to go.
+            const Vec3 middle = step->Target()->Position();
+            const Vec2 ring = OnScreen(middle);
+            const float radius = std::abs(OnScreen(middle + Vec3(0, RING_BAND, 0)).y - ring.y);
+            hand.Press(ring + Vec2(radius, 0));
             Circle(hand, ring, radius, SPRAY_SECONDS);
             hand.Release();
             sprayed = true;
@@ -160,7 +164,8 @@ public:
         hand.Press(ring + Vec2(-reach, 0));
         for (int i = 1; i <= SWEEP_STEPS; ++i) {
             const float t = static_cast<float>(i) / SWEEP_STEPS;
-            hand.MoveTo(ring + Vec2(reach * std::cos(PI * 4 * t), 0.5f * reach * std::sin(PI * 2 * t)), 0.08f);
+            hand.MoveTo(ring + Vec2(reach * std::cos(PI * 4 * t), 0.5f * reach * std::sin(PI * 2 * t)),
+                        0.08f);
         }
         hand.Release();
     }

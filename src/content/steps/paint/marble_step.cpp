@@ -143,12 +143,18 @@ Ref<Node> AddBottle(Ref<Node> parent, Asset<PouringConfig> polishes) {
     Ref<Animator> animator = bottle->Add<Animator>();
     Asset<AnimatorController> controller = MakeAsset<AnimatorController>();
     controller->AddEmptyState("BottleIdle");
-    controller->AddState(MakeClip("BottleDrip", 0.5f, Loop::No, [](auto& pose, float time) {
-                             pose.Turn("", {0, 0, -30 * std::sin(PI * time / 0.5f)});
-                         })).next = "BottleIdle";
-    controller->AddState(MakeClip("ChangeColor", 0.4f, Loop::No, [](auto& pose, float time) {
-                             pose.Turn("", {0, 12 * std::sin(2 * PI * time / 0.4f), 0});
-                         })).next = "BottleIdle";
+    controller
+        ->AddState(MakeClip("BottleDrip", 0.5f, Loop::No,
+                            [](auto& pose, float time) {
+                                pose.Turn("", {0, 0, -30 * std::sin(PI * time / 0.5f)});
+                            }))
+        .next = "BottleIdle";
+    controller
+        ->AddState(MakeClip("ChangeColor", 0.4f, Loop::No,
+                            [](auto& pose, float time) {
+                                pose.Turn("", {0, 12 * std::sin(2 * PI * time / 0.4f), 0});
+                            }))
+        .next = "BottleIdle";
     controller->AddTrigger("Drip", "BottleDrip");
     controller->AddTrigger("ChangeColor", "ChangeColor");
     animator->controller = controller;
@@ -167,7 +173,8 @@ Ref<Node> AddNeedle(Ref<Node> tankSpace, Asset<StiringConfig> tuning) {
     view->needleTransform = AddNode(needle, "Rod", {{}, tuning->topRotation, Vec3(1 / WATER_DIAMETER)});
     // Along z from its tip, with a pearl to hold it by.
     AddPart(view->needleTransform, "Shaft",
-            Cylinder(0.0022f, 0.16f, 0.0005f, 12).Turned({90, 0, 0}).Moved({0, 0, 0.08f}), Metal(STEEL_METAL));
+            Cylinder(0.0022f, 0.16f, 0.0005f, 12).Turned({90, 0, 0}).Moved({0, 0, 0.08f}),
+            Metal(STEEL_METAL));
     AddPart(view->needleTransform, "Pearl", Sphere(0.007f).Moved({0, 0, 0.165f}), Paint(PINK, 0.2f));
     return needle;
 }
@@ -277,8 +284,9 @@ Ref<Node> MarbleStepTemplate() {
     Ref<PouringSurfaceWaveView> wave = water->node->Add<PouringSurfaceWaveView>();
     wave->waveAnimation = Curve::Smooth({{0, 0}, {0.15f, 1.2f}, {0.4f, -0.8f}, {0.7f, 0.3f}, {1, 0}});
     hub->surfaceRenderer = water;
-    hub->liquid = AddPart(tankSpace, "Liquid", Cylinder(TANK_RADIUS - 0.005f, WATER_HEIGHT - 0.006f, 0, 48)
-                                                   .Moved({0, (WATER_HEIGHT + 0.006f) / 2, 0}),
+    hub->liquid = AddPart(tankSpace, "Liquid",
+                          Cylinder(TANK_RADIUS - 0.005f, WATER_HEIGHT - 0.006f, 0, 48)
+                              .Moved({0, (WATER_HEIGHT + 0.006f) / 2, 0}),
                           Paint(Color::Hex(0x8FD3E8), 0.1f))
                       ->node;
     step->marblePaintingController = hub;
@@ -348,7 +356,8 @@ Ref<Node> MarblePaintingWindowTemplate() {
     // In the lowest 30 % of the screen, where a tap pours nothing.
     window->doneButton = AddButton(root, "Done", At({1, 0}, {-230, 480}, {340, 150}), "DONE");
     window->clickMenuTip = AddHand(root, "MenuTip", At({0, 0}, {270, 160}, {150, 150}));
-    window->clickMenuTipText = GameWritten(AddLabel(window->clickMenuTip, "Text", Top({0, 60}, {400, 80}), "", TIP));
+    window->clickMenuTipText =
+        GameWritten(AddLabel(window->clickMenuTip, "Text", Top({0, 60}, {400, 80}), "", TIP));
     window->tapTip = AddHand(root, "TapTip", Middle({60, 80}, {200, 200}));
     window->tapTipText = GameWritten(AddLabel(window->tapTip, "Text", Top({0, 80}, {500, 80}), "", TIP));
     return root;

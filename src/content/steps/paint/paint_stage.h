@@ -15,7 +15,7 @@ inline constexpr float PAINT_FIELD_OF_VIEW = stage::SHOW_FIELD_OF_VIEW;
 inline constexpr float PAINT_FRAMING = 3.6f;
 inline constexpr float RING_SIZE = 2 * workpieces::RING_RADIUS;
 // The ring stands this many degrees above the middle of the view, clear of the menu below it.
-inline constexpr float RING_RAISE = 2.2f;
+inline constexpr float RING_RAISE = 3.5f;
 
 inline Vec3 AlongView(float raise, float distance) {
     const Vec3 angles = PAINT_VIEW.angles - Vec3(raise, 0, 0);
@@ -28,11 +28,11 @@ inline const Vec3 PAINT_POSITION = AlongView(RING_RAISE, PAINT_DISTANCE);
 
 // The pane that the can slides on stands this far in front of the ring, and the can rests below it, leaning
 // back to spray up at the ring.
-inline constexpr float PANE_GAP = 0.1f;
-inline constexpr float CAN_DROP = 0.058f;
+inline constexpr float PANE_GAP = 0.15f;
+inline constexpr float CAN_DROP = 0.045f;
 inline const Vec3 PANE_CENTRE = PAINT_POSITION - Vec3(PANE_GAP, 0, 0);
 inline const Vec3 CAN_REST = PANE_CENTRE - Vec3(0, CAN_DROP, 0);
-inline constexpr float SPRAY_LEAN = -38;
+inline constexpr float SPRAY_LEAN = -22;
 inline constexpr float SPRAY_RADIUS = 0.011f;
 inline constexpr float SPRAY_REACH = 0.4f;
 

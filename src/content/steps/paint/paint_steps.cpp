@@ -33,7 +33,8 @@ Ref<ChooseColorPaintStep> AddChoice(Ref<AbstractStep> spray, Ref<AbstractStep> m
 }  // namespace
 
 void AddPaintSteps(BaseStepController& controller) {
-    const Ref<ChooseColorPaintStep> choice = AddChoice(AddInactive("SprayColorStep"), AddInactive("MarbleStep"));
+    const Ref<ChooseColorPaintStep> choice =
+        AddChoice(AddInactive("SprayColorStep"), AddInactive("MarbleStep"));
     controller.chooseColorPaintStep = choice;
     controller.sprayColorStep = choice->sprayColorStep;
     controller.marbleStep = choice->marbleStep;

@@ -92,8 +92,9 @@ Asset<HorizontalScrollMenuConfig> PaintMenu() {
 Ref<Spray> AddCan(Ref<Node> parent, const Pose& pose) {
     Ref<Node> can = AddNode(parent, "Spray", pose);
     Ref<Spray> spray = can->Add<Spray>();
-    constexpr float RADIUS = 0.016f, BODY = 0.075f;
-    Ref<Node> body = AddNode(can, "Body", {{0, 0, -0.012f}, {-90, 0, 0}});
+    constexpr float RADIUS = 0.0105f, BODY = 0.05f;
+    // Built along y, turned so that its top points forward.
+    Ref<Node> body = AddNode(can, "Body", {{0, 0, -0.012f}, {90, 0, 0}});
     const Shape shell = Cylinder(RADIUS, BODY, 0.003f, 28).Moved({0, -BODY, 0}) +
                         Cone(RADIUS * 0.95f, RADIUS * 0.55f, 0.008f, 0.001f, 28);
     const Shape band = Cylinder(RADIUS * 1.012f, BODY * 0.6f, 0.001f, 28).Moved({0, -BODY * 0.8f, 0});
@@ -102,9 +103,9 @@ Ref<Spray> AddCan(Ref<Node> parent, const Pose& pose) {
     renderer->mesh = MakeAsset<Mesh>(ToMeshData({shell, band}));
     renderer->materials = {Metal(STEEL_METAL, 0.25f), CanPaint(PAINTS[0])};
     spray->sprayMeshRenderer = renderer;
-    AddPart(body, "Cap", Cylinder(0.005f, 0.01f, 0.0015f, 16).Moved({0, 0.008f, 0}), Paint(WHITE, 0.3f));
+    AddPart(body, "Cap", Cylinder(0.0035f, 0.007f, 0.001f, 16).Moved({0, 0.007f, 0}), Paint(WHITE, 0.3f));
 
-    Ref<ParticleSystem> mist = AddParticles(can, "Mist", "");
+    Ref<ParticleSystem> mist = AddParticles(can, "Mist", "ui/glow");
     mist->loop = true;
     mist->emissionRate = 120;
     mist->maxParticles = 200;
