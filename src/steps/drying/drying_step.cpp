@@ -93,7 +93,8 @@ void DryingMachine::moveTo(Vec2 pointer) {
 
 void DryingStep::Start() {
     AbstractStep::Start();
-    dryingMachine->SetEnabled(false);
+    // Off until the routine switches it on, unless that has happened already.
+    if (!isStart) dryingMachine->SetEnabled(false);
 }
 
 void DryingStep::SetTarget(Ref<Node> value) {
@@ -176,7 +177,10 @@ void DryingStep::Update() {
         sprayRotate->yaw = YAW_RANGE * v;
         Haptics::Play(Haptic::LightImpact);
         sprayRotate->SetLowSpeed(true);
-        progress = complateRatio > 0 ? (1 - changeCounter->Ratio()) / complateRatio : 1;
+        // A counter that has not counted yet reads 0, as a ring that is all dry would.
+        if (changeCounter->Total() > 0) {
+            progress = complateRatio > 0 ? (1 - changeCounter->Ratio()) / complateRatio : 1;
+        }
         dryingWindow->SetProgress(progress);
         if (progress > COMPLETE_PROGRESS) isPaintComplete = true;
         if (progress > DONE_PROGRESS) dryingWindow->ShowDoneButton(true);

@@ -149,7 +149,7 @@ public:
     void Play(Turn& turn, Ref<Node> screen) override {
         const Ref<DryingStep> step = screen->Get<DryingStep>();
         const Ref<DryingWindow> window = step->Window();
-        if (!window || !step->dryingMachine->IsEnabled()) {
+        if (!window || !step->dryingMachine->IsActiveAndEnabled()) {
             turn.WaitFor("the dryer");
             return;
         }

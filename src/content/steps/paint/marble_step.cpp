@@ -43,6 +43,10 @@ constexpr int SOFTWARE_RESOLUTION = 128;
 const kit::Pose MARBLE_VIEW{TANK_POSITION + Vec3(-0.43f, 0.56f, 0), {52, 90, 0}};
 constexpr float MARBLE_FIELD_OF_VIEW = 44;
 
+// The dryer leans up at the ring from below it, as the spray can does.
+constexpr float DRYER_TILT = -17;
+constexpr float DRYER_SCALE = 0.6f;
+
 const Color CLEAN_WATER = Color::Hex(0xBFEAF5, 0.0f);
 
 struct Polish {
@@ -197,7 +201,9 @@ Ref<Node> AddTank(Ref<Node> root) {
 }
 
 Ref<DryingMachine> AddDryer(Ref<Node> parent) {
-    Ref<Node> dryer = AddNode(parent, "Dryer", {paint_stage::CAN_REST, {-30, 0, 0}});
+    // Facing into the scene, tilted up at the ring above it, as the can leans.
+    Ref<Node> dryer =
+        AddNode(parent, "Dryer", {paint_stage::CAN_REST, {DRYER_TILT, 90, 0}, Vec3(DRYER_SCALE)});
     Ref<DryingMachine> machine = dryer->Add<DryingMachine>();
     Ref<Node> body = AddNode(dryer, "Body");
     AddPart(body, "Barrel", Cylinder(0.016f, 0.06f, 0.004f, 24).Turned({90, 0, 0}).Moved({0, 0, -0.03f}),
@@ -226,6 +232,8 @@ Ref<DryingMachine> AddDryer(Ref<Node> parent) {
     Ref<PaintHitBetween> hit = dryer->Add<PaintHitBetween>();
     hit->end = machine->hitEnd;
     hit->spheres = {machine->paintSphere};
+    // It blows only while the finger holds it.
+    hit->SetEnabled(false);
     machine->hitBetween = hit;
     machine->lookUpOffset = 0;
 

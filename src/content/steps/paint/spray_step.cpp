@@ -133,6 +133,8 @@ Ref<Spray> AddCan(Ref<Node> parent, const Pose& pose) {
     Ref<PaintHitBetween> hit = can->Add<PaintHitBetween>();
     hit->end = AddNode(can, "Reach", {{0, 0, paint_stage::SPRAY_REACH}});
     hit->spheres = {spray->colorPaintSphere, spray->emissionPaintSphere, spray->paintParam2Sphere};
+    // It paints only while the finger sprays.
+    hit->SetEnabled(false);
     spray->hitBetween = hit;
     spray->lookUpOffset = paint_stage::SPRAY_LEAN;
     return spray;

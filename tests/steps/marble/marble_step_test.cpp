@@ -1,0 +1,98 @@
+// The marble step played by pointer on the finished ring, on a machine that runs no compute kernels: the
+// water keeps the rings as they were poured, and the ring is dipped in them all the same.
+#include "steps/marble/marble_step.h"
+
+#include "content/shell/sound.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "shell/windows/ui_manager.h"
+#include "steps/drying/drying_step.h"
+#include "steps/marble/stable_fluids.h"
+#include "support/ending_level.h"
+#include "support/pictures.h"
+#include "support/progression_test.h"
+
+namespace bauble {
+namespace {
+
+class MarbleStepTest : public ProgressionTest {
+protected:
+    MarbleStepTest() {
+        SoundFacade();
+        RunFrames();
+        LoadMain(0);
+        UIManager::Instance()->LoadMainWindow<MainWindow>("UI_MainWindow");
+        ring = FinishedRing();
+        ring->Get<NutObjective>()->Model()->SetLocalEulerAngles({0, 90, 0});
+        step = Instantiate(Assets::LoadTemplate("MarbleStep"))->Get<MarbleStep>();
+        step->node->SetActive(true);
+        step->SetTarget(ring);
+        routine = step->StartRoutine(step->StartStep());
+        EXPECT_TRUE(RunUntil([&] { return bool(step->Window()); }, 2));
+        RunSeconds(1.1f);
+    }
+
+    MarblePaintingConfig& Tank() const { return *step->marblePaintingController->config; }
+    Ref<Node> Done() const { return Ref<Button>(step->Window()->doneButton)->node; }
+    void TapWater() { Tap({0.5f * Screen::Width(), 0.55f * Screen::Height()}); }
+
+    void Pour(int drops) {
+        for (int i = 0; i < drops; ++i) {
+            TapWater();
+            RunSeconds(1.1f);
+        }
+    }
+
+    Ref<Node> ring;
+    Ref<MarbleStep> step;
+    RoutineHandle routine;
+};
+
+TEST_F(MarbleStepTest, WithoutComputeTheRingIsDippedInThePouredRings) {
+    // The first colour of the menu is the one that pours.
+    EXPECT_EQ(step->CurrentColor(), step->pouringConfig->colors[0]);
+    EXPECT_EQ(step->Window()->GetMenu()->menuItemList[0]->MenuItemData().Id, 0);
+    Pour(2);
+    EXPECT_FALSE(Done()->IsActive()) << "two drops";
+    Pour(1);
+    ASSERT_TRUE(Done()->IsActive());
+    // Under the thumb, where a tap pours nothing.
+    const Vec2 doneAt = Done()->Get<UiRect>()->ScreenRect().Center();
+    EXPECT_LT(doneAt.y, 0.3f * Screen::Height());
+    Tap(Done());
+    const std::vector<Color> poured = Tank().waterSurfaceTexture->GetPixels();
+
+    Press({0.5f * Screen::Width(), 0.55f * Screen::Height()});
+    MoveTo({0.7f * Screen::Width(), 0.6f * Screen::Height()}, 1);
+    Release();
+    const Ref<StableFluids::Fluid> fluid = step->node->Get<StableFluids::Fluid>();
+    EXPECT_FALSE(fluid->IsHardwareSupport());
+    EXPECT_EQ(Tank().waterSurfaceTexture->GetPixels(), poured);
+    Tap(Done());
+
+    ASSERT_TRUE(RunUntil([&] { return bool(Scenes::Find<DryingWindow>()); }, 6));
+    const Ref<MeshRenderer> renderer = ring->Get<NutObjective>()->Model()->Get<MeshRenderer>();
+    ASSERT_GE(renderer->materials.size(), 2u);
+    const Asset<Material> marble = renderer->materials[1];
+    EXPECT_EQ(marble->shader, "marble");
+    EXPECT_EQ(marble->MainTexture(), Tank().nailTexture);
+    // Poured polish in the middle, the ring's own colour where no polish reached.
+    const int side = Tank().resolution;
+    const Color middle = Tank().nailTexture->GetPixel(side / 2, side / 2);
+    EXPECT_LT(ColorDistance(middle, step->pouringConfig->colors[0]->paintColor), 0.02f);
+    EXPECT_LT(ColorDistance(Tank().nailTexture->GetPixel(0, 0),
+                            step->marblePaintingController->CurrentBaseNailColor()),
+              0.02f);
+}
+
+TEST_F(MarbleStepTest, TheSecondUvSetLiesFlatAcrossTheRing) {
+    step->UVWidth = 0.8f;
+    const Ref<MeshRenderer> renderer = ring->Get<NutObjective>()->Model()->Get<MeshRenderer>();
+    MeshData& data = renderer->OwnMesh()->Edit();
+    data.vertices[0] = {0.4f, 0.01f, -0.4f};
+    step->CalcUV2();
+    EXPECT_EQ(renderer->mesh->Data().uv2[0], Vec2(1, 0));
+}
+
+}  // namespace
+}  // namespace bauble
