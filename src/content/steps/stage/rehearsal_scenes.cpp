@@ -1,0 +1,34 @@
+// The developers' scenes that rehearse the shows and steps no day leads to, each on the stage of "Main"
+// without its day.
+#include "content/kit/parts.h"
+#include "content/progression/customers/people.h"
+#include "content/shell/main_scene.h"
+#include "content/shell/sound.h"
+#include "content/stage/stage.h"
+#include "content/workpieces/nuts.h"
+#include "steps/stage/ending_show_rehearsal.h"
+
+namespace bauble {
+namespace {
+
+using namespace kit;
+
+constexpr std::string_view CUSTOMER = "poppy";
+
+void Stage() {
+    SoundFacade();
+    AddMainStage();
+    AddCopy(nullptr, stage::WORKBENCH);
+}
+
+void EndingShowRehearsalScene() {
+    Stage();
+    Ref<EndingShowRehearsal> rehearsal = AddWith<EndingShowRehearsal>(nullptr, "Rehearsal");
+    rehearsal->customerKey = people::TemplateKey(CUSTOMER);
+    rehearsal->jewelKey = workpieces::FINAL_RING;
+}
+
+const Registration content([] { Assets::AddScene(EndingShowRehearsal::SCENE, EndingShowRehearsalScene); });
+
+}  // namespace
+}  // namespace bauble
