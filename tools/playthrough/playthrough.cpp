@@ -12,6 +12,7 @@
 #include "playthrough/monkey.h"
 #include "progression/flow/level_manager.h"
 #include "shell/windows/ui_manager.h"
+#include "steps/stage/delivery_rehearsal.h"
 #include "steps/stage/ending_show_rehearsal.h"
 
 namespace bauble::playthrough {
@@ -25,7 +26,7 @@ const std::filesystem::path& madeFolder(const std::filesystem::path& folder) {
 // The developers' scene that plays each scene of --scene.
 std::string_view FirstScene(const std::string& scene) {
     static const std::map<std::string_view, std::string_view> scenes = {
-        {"ending-show", EndingShowRehearsal::SCENE}};
+        {"ending-show", EndingShowRehearsal::SCENE}, {"delivery", DeliveryRehearsal::SCENE}};
     if (scene.empty()) return Game::FIRST_SCENE;
     return scenes.at(scene);
 }

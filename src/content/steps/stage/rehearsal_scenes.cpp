@@ -6,6 +6,7 @@
 #include "content/shell/sound.h"
 #include "content/stage/stage.h"
 #include "content/workpieces/nuts.h"
+#include "steps/stage/delivery_rehearsal.h"
 #include "steps/stage/ending_show_rehearsal.h"
 
 namespace bauble {
@@ -28,7 +29,15 @@ void EndingShowRehearsalScene() {
     rehearsal->jewelKey = workpieces::FINAL_RING;
 }
 
-const Registration content([] { Assets::AddScene(EndingShowRehearsal::SCENE, EndingShowRehearsalScene); });
+void DeliveryRehearsalScene() {
+    Stage();
+    AddWith<DeliveryRehearsal>(nullptr, "Rehearsal")->jewelKey = workpieces::FINAL_RING;
+}
+
+const Registration content([] {
+    Assets::AddScene(EndingShowRehearsal::SCENE, EndingShowRehearsalScene);
+    Assets::AddScene(DeliveryRehearsal::SCENE, DeliveryRehearsalScene);
+});
 
 }  // namespace
 }  // namespace bauble
