@@ -14,6 +14,7 @@
 #include "shell/windows/ui_manager.h"
 #include "steps/stage/delivery_rehearsal.h"
 #include "steps/stage/ending_show_rehearsal.h"
+#include "steps/stage/packing_rehearsal.h"
 
 namespace bauble::playthrough {
 namespace {
@@ -26,7 +27,9 @@ const std::filesystem::path& madeFolder(const std::filesystem::path& folder) {
 // The developers' scene that plays each scene of --scene.
 std::string_view FirstScene(const std::string& scene) {
     static const std::map<std::string_view, std::string_view> scenes = {
-        {"ending-show", EndingShowRehearsal::SCENE}, {"delivery", DeliveryRehearsal::SCENE}};
+        {"ending-show", EndingShowRehearsal::SCENE},
+        {"delivery", DeliveryRehearsal::SCENE},
+        {"packing", PackingRehearsal::SCENE}};
     if (scene.empty()) return Game::FIRST_SCENE;
     return scenes.at(scene);
 }

@@ -8,6 +8,7 @@
 #include "content/workpieces/nuts.h"
 #include "steps/stage/delivery_rehearsal.h"
 #include "steps/stage/ending_show_rehearsal.h"
+#include "steps/stage/packing_rehearsal.h"
 
 namespace bauble {
 namespace {
@@ -34,9 +35,21 @@ void DeliveryRehearsalScene() {
     AddWith<DeliveryRehearsal>(nullptr, "Rehearsal")->jewelKey = workpieces::FINAL_RING;
 }
 
+// As a ring level leaves it before its show: the ring on its arbor, in the grind's view.
+void PackingRehearsalScene() {
+    Stage();
+    Ref<PackingRehearsal> rehearsal = AddWith<PackingRehearsal>(nullptr, "Rehearsal");
+    rehearsal->jewelKey = workpieces::FINAL_RING;
+    rehearsal->cameraPosition = stage::SHOW_VIEW.position;
+    rehearsal->cameraAngles = stage::SHOW_VIEW.angles;
+    rehearsal->fieldOfView = stage::SHOW_FIELD_OF_VIEW;
+    rehearsal->jewelPosition = stage::SHOW_POSITION;
+}
+
 const Registration content([] {
     Assets::AddScene(EndingShowRehearsal::SCENE, EndingShowRehearsalScene);
     Assets::AddScene(DeliveryRehearsal::SCENE, DeliveryRehearsalScene);
+    Assets::AddScene(PackingRehearsal::SCENE, PackingRehearsalScene);
 });
 
 }  // namespace
