@@ -318,30 +318,17 @@ Asset<AnimatorController> HandOverController() {
         });
 }
 
-Asset<AnimatorController> ProposalController() {
+// The two of a proposal, to the same triggers: the boy proposes, or hangs his head, and she says yes, or
+// turns away; then both kiss.
+Asset<AnimatorController> PairController(bool proposing) {
     auto controller = MakeAsset<AnimatorController>();
     controller->AddState(Clip("stand", Hopeful, IDLE_SECONDS, Loop::Yes));
-    controller->AddState(Clip("propose", Proposing, 4), FADE_SECONDS);
-    controller->AddState(Clip("accept", Accepting, 4), FADE_SECONDS);
-    controller->AddState(Clip("downcast", Downcast, 3.5f), FADE_SECONDS);
-    controller->AddState(Clip("refuse", Refusing, 3.5f), FADE_SECONDS);
+    const std::string yes = proposing ? "propose" : "accept", no = proposing ? "downcast" : "refuse";
+    controller->AddState(proposing ? Clip(yes, Proposing, 4) : Clip(yes, Accepting, 4), FADE_SECONDS);
+    controller->AddState(proposing ? Clip(no, Downcast, 3.5f) : Clip(no, Refusing, 3.5f), FADE_SECONDS);
     controller->AddState(Clip("kiss", Kissing, 7), FADE_SECONDS);
-    // The boy, who stands on the left of the pair with his right side towards her, proposes; she answers.
-    controller->AddTrigger("ProposalSuccess", "propose");
-    controller->AddTrigger("ProposalFailed", "downcast");
-    controller->AddTrigger("Kiss", "kiss");
-    return controller;
-}
-
-// Her own answers, in the same triggers.
-Asset<AnimatorController> AnswerController() {
-    auto controller = MakeAsset<AnimatorController>();
-    controller->AddState(Clip("stand", Hopeful, IDLE_SECONDS, Loop::Yes));
-    controller->AddState(Clip("accept", Accepting, 4), FADE_SECONDS);
-    controller->AddState(Clip("refuse", Refusing, 3.5f), FADE_SECONDS);
-    controller->AddState(Clip("kiss", Kissing, 7), FADE_SECONDS);
-    controller->AddTrigger("ProposalSuccess", "accept");
-    controller->AddTrigger("ProposalFailed", "refuse");
+    controller->AddTrigger("ProposalSuccess", yes);
+    controller->AddTrigger("ProposalFailed", no);
     controller->AddTrigger("Kiss", "kiss");
     return controller;
 }
@@ -359,8 +346,8 @@ Asset<AnimatorController> ShowcaseController() {
 const Registration content([] {
     Assets::Add<AnimatorController>(std::string(CONTROLLER), Controller);
     Assets::Add<AnimatorController>(std::string(HAND_OVER_CONTROLLER), HandOverController);
-    Assets::Add<AnimatorController>(std::string(PROPOSAL_CONTROLLER), ProposalController);
-    Assets::Add<AnimatorController>(std::string(ANSWER_CONTROLLER), AnswerController);
+    Assets::Add<AnimatorController>(std::string(PROPOSAL_CONTROLLER), [] { return PairController(true); });
+    Assets::Add<AnimatorController>(std::string(ANSWER_CONTROLLER), [] { return PairController(false); });
     Assets::Add<AnimatorController>(std::string(SHOWCASE_CONTROLLER), ShowcaseController);
 });
 
