@@ -121,6 +121,13 @@ TEST_F(PlaythroughProgramTest, ListsTheScenesThatNoDayLeadsTo) {
     EXPECT_EQ(output, "ending-show\ndelivery\npacking\n");
 }
 
+TEST_F(PlaythroughProgramTest, PlaysEachSceneByName) {
+    for (std::string_view scene : PLAYABLE_SCENES) {
+        EXPECT_EQ(run(fmt::format("--data saves-{0} --scene {0}", scene)), 0) << output;
+        EXPECT_THAT(output, HasSubstr(fmt::format("Played the scene {} in", scene)));
+    }
+}
+
 TEST_F(PlaythroughProgramTest, RefusesAMistakenCommandWithTheUsage) {
     EXPECT_EQ(run("--data saves --ads sometimes"), 2);
     EXPECT_THAT(output, HasSubstr("--ads takes always|failing|local, not sometimes"));
