@@ -6,15 +6,20 @@ namespace bauble {
 namespace {
 
 // While switches without their blends overlap, the custom blends that were there before the first come
-// back after the last.
-int pendingRestores = 0;
+// back after the last; each later switch puts off their return.
+bool setAside = false;
 bool customBlendsBefore = true;
+int latestSwitch = 0;
 
 void SetAsideCustomBlends(float seconds) {
-    if (pendingRestores++ == 0) customBlendsBefore = CameraRig::UsesCustomBlends();
+    if (!setAside) customBlendsBefore = CameraRig::UsesCustomBlends();
+    setAside = true;
     CameraRig::UseCustomBlends(false);
-    Tween::DelayedCall(seconds, [] {
-        if (--pendingRestores == 0) CameraRig::UseCustomBlends(customBlendsBefore);
+    const int thisSwitch = ++latestSwitch;
+    Tween::DelayedCall(seconds, [thisSwitch] {
+        if (thisSwitch != latestSwitch) return;
+        setAside = false;
+        CameraRig::UseCustomBlends(customBlendsBefore);
     });
 }
 
