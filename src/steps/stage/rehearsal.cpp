@@ -8,7 +8,8 @@ Ref<Rehearsal> Rehearsal::Current() { return Scenes::Find<Rehearsal>(); }
 
 Routine Rehearsal::LoadBeside(std::string scene) {
     const Asset<SceneLoad> load = Scenes::Load(scene, LoadMode::Additive);
-    co_await WaitUntil([load] { return load->isDone; });
+    // By reference: GCC 12 frees twice what a lambda in a co_await captures by value.
+    co_await WaitUntil([&load] { return load->isDone; });
 }
 
 }  // namespace bauble
