@@ -32,6 +32,7 @@ void Hammer::Reset() {
 }
 
 void Hammer::Start() {
+    if (!HammerSound) HammerSound = node->GetOrAdd<IHammerSound>();
     startRotation = node->LocalRotation();
     swingTime = 0;
     StartRoutine(swing());

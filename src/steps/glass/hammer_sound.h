@@ -17,6 +17,12 @@ public:
     void InitSound(std::string _name) { m_propName = std::move(_name); }
     // One of the hammer's blows, at random; nothing for a hammer without a sound of its own.
     void PlayToolWorkingSound();
+
+protected:
+    // Named after the hammer's copy unless told otherwise.
+    void Awake() override {
+        if (m_propName.empty()) m_propName = node->name;
+    }
 };
 
 }  // namespace bauble
