@@ -29,7 +29,7 @@ constexpr float LIFT = 0.008f;
 // Where the three blows fall, as shares of the body's length.
 constexpr std::array<float, 3> BLOWS{0.28f, 0.52f, 0.76f};
 // A blow's push, at its centre, and its reach.
-constexpr float BLAST = 0.006f;
+constexpr float BLAST = 0.0035f;
 constexpr float BLAST_REACH = 0.09f;
 
 // The outside's radius at a height up the bottle and an angle round it.

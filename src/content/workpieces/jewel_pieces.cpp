@@ -35,6 +35,11 @@ constexpr float DASHES = 26;
 constexpr float OUTLINE_LIFT = 0.0006f;
 constexpr float OUTLINE_WIDTH = 0.0011f;
 constexpr const char* SHOW_TRIGGER = "Show";
+// Where the piece hangs above the necklace's origin on the bench, and how large the necklace is there.
+constexpr float BENCH_PENDANT_HEIGHT = 0.236f;
+constexpr float BENCH_SCALE = 0.75f;
+// Worn, a little larger than life, so that the piece reads on a customer across the counter.
+constexpr float WORN_SCALE = 1.3f;
 
 Outline ShapeOf(int id) {
     switch (id) {
@@ -274,10 +279,11 @@ Ref<Node> Necklace(const PieceKind& kind) {
     ants->blinkColorFrom = WHITE;
     ants->blinkColorTo = GO_GREEN;
     holder->MarchAnts = outline->node;
-    AddNode(holder->model, "NecklacePackingPoint", {{0, 0.02f, 0.02f}});
-
-    // On the bench it faces the camera, which looks along +x; on a customer it hangs at the breastbone.
-    const kit::Pose onBench{{0, 0.28f, 0}, {0, 90, 0}};
+    // On the bench it faces the camera, which looks along +x, a little smaller than worn; on a customer it
+    // hangs at the breastbone.
+    const kit::Pose onBench{{0, BENCH_PENDANT_HEIGHT, 0}, {0, 90, 0}, Vec3(BENCH_SCALE)};
+    // What the photo looks at, a little above the piece.
+    AddNode(root, "NecklacePackingPoint", {{0, BENCH_PENDANT_HEIGHT + 0.012f, 0}});
     holder->placeJewelConnectionPoint = AddNode(root, "PlaceJewelConnectionPoint", onBench);
     holder->necklacePoint = AddNode(root, "NecklacePoint", onBench);
     holder->endingShowConnectionPoint =

@@ -24,7 +24,7 @@ constexpr float CAMERA_BLEND = 0.8f;
 // The laser comes down from above and behind the piece before it starts.
 const Vec3 LASER_START{-0.05f, 0.09f, 0.02f};
 // From the laser's nozzle to the glass, as the laser stands over its path.
-const Vec3 NOZZLE{-0.014f, 0.032f, 0};
+const Vec3 NOZZLE{0.025f, 0.055f, 0};
 constexpr float BEAM_SCALE_ON = 0.6f;
 constexpr float CUT_SECONDS = 4.5f;
 
@@ -100,16 +100,17 @@ Ref<Node> AddLaser(Ref<Node> mover, LaserCutStep& step) {
     const Quat down = FromToRotation(UP, Normalized(-NOZZLE));
     Ref<Node> head = AddNode(laser, "Head", {NOZZLE});
     head->SetLocalRotation(down);
-    const Shape body = Cylinder(0.007f, 0.026f, 0.002f, 20).Moved({0, -0.017f, 0});
-    const Shape tip = Cone(0.0045f, 0.0015f, 0.008f, 0, 16).Moved({0, 0.0f, 0});
+    // Its y points at the glass: the tip at its origin, the body behind.
+    const Shape body = Cylinder(0.005f, 0.018f, 0.0015f, 20).Moved({0, -0.015f, 0});
+    const Shape tip = Cone(0.0032f, 0.001f, 0.006f, 0, 16).Moved({0, -0.003f, 0});
     const Shape fins =
-        RoundedBox({0.018f, 0.003f, 0.018f}, 0.001f).Repeated(3, {0, -0.006f, 0}).Moved({0, -0.012f, 0});
-    AddPart(head, "Body", body.Turned({180, 0, 0}).Moved({0, 0, 0}), Paint(INK, 0.3f));
-    AddPart(head, "Fins", fins.Turned({180, 0, 0}), Metal(STEEL_METAL, 0.2f));
-    AddPart(head, "Tip", tip.Turned({180, 0, 0}), Metal(GOLD_METAL, 0.15f));
+        RoundedBox({0.013f, 0.002f, 0.013f}, 0.0008f).Repeated(3, {0, -0.0045f, 0}).Moved({0, -0.01f, 0});
+    AddPart(head, "Body", body, Paint(INK, 0.3f));
+    AddPart(head, "Fins", fins, Metal(STEEL_METAL, 0.2f));
+    AddPart(head, "Tip", tip, Metal(GOLD_METAL, 0.15f));
     // The beam grows from the nozzle down along its y.
     const float length = glm::length(NOZZLE);
-    step.lazerStreamer = AddNode(head, "Beam", {{}, {180, 0, 0}, {2, 0, 2}});
+    step.lazerStreamer = AddNode(head, "Beam", {{}, {}, {2, 0, 2}});
     AddPart(step.lazerStreamer, "Ray",
             Cylinder(0.0005f, length / BEAM_SCALE_ON, 0, 10).Moved({0, length / BEAM_SCALE_ON / 2, 0}),
             Glow(Color::Hex(0xFF5C9D)))
@@ -210,7 +211,7 @@ Ref<Node> PlaceJewelStepTemplate() {
     Ref<PlaceJewelStep> step = root->Add<PlaceJewelStep>();
     step->holderSlot = AddNode(root, "HolderSlot", {glass::NECKLACE_PLACE});
     // The piece waits below and to the right of the necklace, on the plane that it is dragged over.
-    const Vec3 wait{glass::NECKLACE_PLACE.x, 0.665f, -0.085f};
+    const Vec3 wait{glass::NECKLACE_PLACE.x, 0.625f, -0.075f};
     step->objectiveWrap = AddNode(root, "ObjectiveWrap", {wait, {0, 90, 0}});
     Ref<DragMotion> drag = step->objectiveWrap->Add<DragMotion>();
     drag->rayDetectLayerMask = {Layer::MoveJewelPlane};
@@ -220,7 +221,7 @@ Ref<Node> PlaceJewelStepTemplate() {
     plane->node->layer = Layer::MoveJewelPlane;
     plane->size = {0.002f, 0.8f, 0.8f};
     step->blinkParticle =
-        AddSparkles(AddNode(root, "Blink", {{wait.x - 0.01f, 0.74f, glass::NECKLACE_PLACE.z}}), 0.03f);
+        AddSparkles(AddNode(root, "Blink", {{wait.x - 0.01f, 0.7f, glass::NECKLACE_PLACE.z}}), 0.03f);
     Ref<VirtualCamera> camera = AddCamera(root, stage::SHOW_VIEW, glass::NECKLACE_FIELD_OF_VIEW);
     step->virtualCamera = camera;
     return root;
