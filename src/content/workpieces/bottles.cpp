@@ -21,13 +21,16 @@ using namespace kit;
 constexpr float THICKNESS = 0.0024f;
 constexpr float LIP = 0.008f;
 constexpr int AROUND = 8;
-constexpr int UP_ROWS = 4;
-// How far the grid's inner corners stray, as a share of a cell.
+constexpr int UP_ROWS = 5;
+// How far the grid's inner corners stray, as a share of a cell, round and up.
 constexpr float WAVER = 0.32f;
+constexpr float WAVER_UP = 0.18f;
 // The rest's pads lift the bottle this far off the mat.
 constexpr float LIFT = 0.008f;
-// Where the three blows fall, as shares of the body's length.
-constexpr std::array<float, 3> BLOWS{0.28f, 0.52f, 0.76f};
+// The rows of shards in whose middle the three blows fall, so that each blow frees shards of its own, and
+// how much of its row a blow's reach takes along the bottle.
+constexpr std::array<int, 3> BLOWS{1, 2, 3};
+constexpr float REACH_ALONG = 0.4f;
 // A blow's push, at its centre, and its reach.
 constexpr float BLAST = 0.0035f;
 constexpr float BLAST_REACH = 0.09f;
@@ -317,7 +320,8 @@ Ref<Node> Bottle(const BottleKind& kind) {
     bottle->LaserParticleColor = kind.glass;
     bottle->PolishParticle = AddPolishDust(root, kind.glass);
     for (size_t i = 0; i < BLOWS.size(); ++i) {
-        const float h = profile.neckStart * BLOWS[i];
+        const float row = (profile.neckStart - THICKNESS) / UP_ROWS;
+        const float h = THICKNESS + row * (float(BLOWS[i]) + 0.5f);
         const float z = h - BOTTLE_LENGTH / 2;
         const float top = axis + profile.At(h, glm::half_pi<float>());
         // The hammer's pivot, so that its face meets the top of the bottle here.
@@ -328,7 +332,7 @@ Ref<Node> Bottle(const BottleKind& kind) {
         Ref<BoxCollider> reach = point->Add<BoxCollider>();
         reach->isTrigger = true;
         reach->center = {0, 0.7f * (top - axis), 0};
-        reach->size = {2.2f * (top - axis), 1.1f * (top - axis), 0.036f};
+        reach->size = {2.2f * (top - axis), 1.1f * (top - axis), REACH_ALONG * row};
         Ref<ExplosionPoint> blast = point->Add<ExplosionPoint>();
         blast->force = BLAST;
         blast->radius = BLAST_REACH;
