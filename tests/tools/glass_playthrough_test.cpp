@@ -50,6 +50,7 @@ TEST_P(GlassPlaythroughTest, PlaysTheNecklaceFromTheBottleToTheCustomer) {
     for (const char* step : {"Choose Bottle", "Break Bottle", "Laser Cut", "Polish Jewel", "Place Jewel"})
         EXPECT_EQ(completed(step), day.glass) << step;
     EXPECT_EQ(completed("Cut Nut"), !day.glass);
+    EXPECT_THAT(run.Sdk().History(), Contains("missionComplete"));
     EXPECT_EQ(std::ranges::count(run.Sdk().History(), "rewarded TryGlass") > 0, day.askedAd);
     EXPECT_TRUE(Files::Exists(data.path / "BAUBLE_WORKS" / fmt::format("{}.png", day.level)));
 }

@@ -14,8 +14,8 @@ inline constexpr float BOTTLE_FIELD_OF_VIEW = 40;
 
 // The glass piece's place, facing the camera, and the camera close before it.
 inline const kit::Pose PIECE_PLACE{{0, 0.62f, 0}, {0, 90, 0}};
-inline const kit::Pose PIECE_VIEW{{-0.34f, 0.612f, 0}, {0, 90, 0}};
-inline constexpr float PIECE_FIELD_OF_VIEW = 30;
+inline const kit::Pose PIECE_VIEW{{-0.34f, 0.626f, 0}, {0, 90, 0}};
+inline constexpr float PIECE_FIELD_OF_VIEW = 33;
 
 // The necklace's place during the placement and the show, and a view that frames both.
 inline const Vec3 NECKLACE_PLACE{stage::SHOW_POSITION.x, stage::BENCH_TOP, stage::SHOW_POSITION.z};

@@ -24,7 +24,7 @@ constexpr float CAMERA_BLEND = 0.8f;
 // The laser comes down from above and behind the piece before it starts.
 const Vec3 LASER_START{-0.05f, 0.09f, 0.02f};
 // From the laser's nozzle to the glass, as the laser stands over its path.
-const Vec3 NOZZLE{0.025f, 0.055f, 0};
+const Vec3 NOZZLE{0.03f, 0.03f, 0};
 constexpr float BEAM_SCALE_ON = 0.6f;
 constexpr float CUT_SECONDS = 4.5f;
 
