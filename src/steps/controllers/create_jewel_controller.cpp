@@ -1,6 +1,5 @@
 #include "steps/controllers/create_jewel_controller.h"
 
-#include "platform/sdk/sdk.h"
 #include "progression/analytics/send_event_manager.h"
 #include "progression/flow/game_controller.h"
 #include "progression/flow/game_manager.h"
@@ -8,6 +7,7 @@
 #include "progression/hud/main_window.h"
 #include "shell/windows/ui_manager.h"
 #include "steps/choice/choose_bottle_step.h"
+#include "steps/controllers/between_stages.h"
 #include "steps/framework/objectives.h"
 #include "steps/glass/break_bottle_step.h"
 #include "steps/glass/laser_cut_step.h"
@@ -76,13 +76,7 @@ Routine CreateJewelController::startGame() {
     co_await NextFrame();
 }
 
-Routine CreateJewelController::betweenSteps() {
-    if (!Sdk::Get().IsInterstitialReady()) co_return;
-    Log::Error("QZPInterstitials.IsReady is true");
-    Flag done;
-    Sdk::Get().ShowInterstitial("BetweenStages", done.Setter());
-    co_await done;
-}
+Routine CreateJewelController::betweenSteps() { return ShowBetweenStages(); }
 
 Routine CreateJewelController::runListed(Ref<AbstractStep> step, const char* eventName) {
     if (eventName) SendEventManager::Instance().MiniLevelStarted(eventName, true);
