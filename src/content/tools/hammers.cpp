@@ -15,7 +15,7 @@ using namespace kit;
 constexpr float L = HAMMER_REACH;
 constexpr float DROP = HAMMER_FACE_DROP;
 // The swing, in degrees about x: raised at rest, a little past the glass at the end of the way down.
-constexpr float RAISED = -52;
+constexpr float RAISED = -44;
 constexpr float STRUCK = 7;
 // Swing time a second: quick down, slower back.
 constexpr float DOWN_SPEED = 4.5f;

@@ -4,6 +4,7 @@
 #include "platform/storage/prefs.h"
 #include "platform/tweens/tween.h"
 #include "steps/glass/glass_test_support.h"
+#include "support/pictures.h"
 
 namespace bauble {
 namespace {
@@ -30,6 +31,7 @@ protected:
 
 TEST_P(BreakBottleStepTest, EveryHammerBreaksTheBottleInThreeBlowsEachFreeingShardsOfItsOwnPlace) {
     const int bottleId = GetParam();
+    StartPictures();
     for (int hammerId = 0; hammerId < std::ssize(tools::HAMMERS); ++hammerId) {
         SCOPED_TRACE(tools::HAMMERS[size_t(hammerId)]);
         Prefs::SetInt("Hammer", hammerId + 1);
@@ -37,6 +39,7 @@ TEST_P(BreakBottleStepTest, EveryHammerBreaksTheBottleInThreeBlowsEachFreeingSha
         const Ref<BreakBottleStep> step = AddStep<BreakBottleStep>("BreakBottleStep");
         const RoutineHandle breaking = Run(step, glass->node);
         ASSERT_TRUE(RunUntil([&] { return step->Hammer() && step->Hammer()->IsEnabled(); }, 3));
+        Watch(step);
         EXPECT_EQ(step->Hammer()->node->name, std::string(tools::HAMMERS[size_t(hammerId)]) + "(Clone)");
         const Ref<BrokenBottle> bottle = step->BrokenBottle();
         const Ref<CreateJewelWindow> window = Scenes::Find<CreateJewelWindow>();
@@ -54,6 +57,8 @@ TEST_P(BreakBottleStepTest, EveryHammerBreaksTheBottleInThreeBlowsEachFreeingSha
             // The hammer reaches the next place before the finger may strike there.
             ASSERT_TRUE(RunUntil([&] { return !Tween::IsTweening(step->Hammer()->node); }, 2));
             ASSERT_NO_FATAL_FAILURE(Swing(step));
+            if (blow == 2)
+                TakePicture(fmt::format("bottle_{}_{}", bottleId, tools::HAMMERS[size_t(hammerId)]));
             const int left = OnBottle(bottle);
             EXPECT_LT(left, whole);
             whole = left;

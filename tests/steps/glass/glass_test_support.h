@@ -38,6 +38,15 @@ protected:
         return glass;
     }
 
+    // Looks at the step as the level does, rather than at the counter that the day opens on.
+    static void Watch(Ref<AbstractStep> step) {
+        for (Ref<Camera> camera : Scenes::FindAll<Camera>()) {
+            if (camera != Camera::Main()) camera->node->SetActive(false);
+        }
+        step->virtualCamera->SetEnabled(false);
+        step->virtualCamera->SetEnabled(true);
+    }
+
     static Vec2 OnScreen(Vec3 world) { return Vec2(Camera::Main()->WorldToScreenPoint(world)); }
 };
 

@@ -3,6 +3,7 @@
 #include "content/workpieces/jewel_pieces.h"
 #include "steps/glass/glass_test_support.h"
 #include "steps/glass/laserable_jewel_piece.h"
+#include "support/pictures.h"
 
 namespace bauble {
 namespace {
@@ -32,6 +33,7 @@ protected:
         const Vec2 shift(Sander::SANDER_FINGER_OFFSET);
         Press(Vec2(low.x, high.y) - shift);
         for (int pass = 0; pass < 3 && polishing.IsRunning(); ++pass) {
+            if (pass == 1) TakePicture(fmt::format("polish_{}", GetParam()));
             for (int row = 0; row <= 12 && polishing.IsRunning(); ++row) {
                 const float y = glm::mix(high.y, low.y, float(row) / 12);
                 MoveTo(Vec2(row % 2 ? high.x : low.x, y) - shift, 0.1f);
@@ -43,10 +45,13 @@ protected:
 };
 
 TEST_P(PolishJewelStepTest, EveryShapeIsPolishedToTheEndAndEndsTheStepByItself) {
+    StartPictures();
     const Ref<JewelObjective> glass = CutWorkpiece(GetParam());
     const Ref<PolishJewelStep> step = AddStep<PolishJewelStep>("PolishJewelStep");
     const RoutineHandle polishing = Run(step, glass->node);
     ASSERT_TRUE(RunUntil([&] { return step->sander->IsEnabled(); }, 3));
+    Watch(step);
+    RunSeconds(1);
     const std::vector<Vec3> rough = step->SourceMesh()->Data().vertices;
     const std::vector<Vec3>& polished = step->DestinationMesh()->Data().vertices;
     ASSERT_EQ(rough.size(), polished.size());
