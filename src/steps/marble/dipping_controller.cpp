@@ -39,6 +39,10 @@ void DippingController::Update() {
     }
 }
 
+void DippingFluidView::Awake() {
+    DippingController::FluidShapeRequested.Add(this, &DippingFluidView::onShape);
+}
+
 Routine ObjectiveDipping::StartDip() {
     const Ref<Node> workpiece = target;
     waterDrop->node->SetParent(workpiece, Keep::Local);

@@ -2,6 +2,7 @@
 
 #include "platform/base/event.h"
 #include "platform/particles/particle_system.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "steps/marble/marble_config.h"
 
 namespace bauble {
@@ -32,6 +33,20 @@ private:
     bool _dippingInProgress = false;
     bool _applyRequested = false;
     float _dippingAnimationTimer = 0;
+};
+
+// The water's surface, which gives way under the dipped workpiece by its first blend shape.
+class DippingFluidView : public Component {
+public:
+    Ref<SkinnedMeshRenderer> skinnedMesh;
+
+    COPIED_FIELDS(Component, skinnedMesh)
+
+protected:
+    void Awake() override;
+
+private:
+    void onShape(float value) { skinnedMesh->SetBlendShapeWeight(0, value * 100); }
 };
 
 // The workpiece's way into the tank and out again, between two points, with drops falling off it.

@@ -17,7 +17,8 @@ namespace {
 
 class MarbleStepTest : public ProgressionTest {
 protected:
-    MarbleStepTest() {
+    explicit MarbleStepTest(bool drawing = false) {
+        if (drawing) StartPictures();
         SoundFacade();
         RunFrames();
         LoadMain(0);
@@ -92,6 +93,38 @@ TEST_F(MarbleStepTest, TheSecondUvSetLiesFlatAcrossTheRing) {
     data.vertices[0] = {0.4f, 0.01f, -0.4f};
     step->CalcUV2();
     EXPECT_EQ(renderer->mesh->Data().uv2[0], Vec2(1, 0));
+}
+
+// With compute, as the game plays it.
+class MarbleDrawnTest : public MarbleStepTest {
+protected:
+    MarbleDrawnTest() : MarbleStepTest(true) {}
+};
+
+TEST_F(MarbleDrawnTest, StirringDrawsThePouredRingsIntoSwirlsThatTheRingComesOutWearing) {
+    // Two drops of each of the first three colours.
+    for (int colour = 0; colour < 3; ++colour) {
+        if (colour > 0) Tap(step->Window()->GetMenu()->menuItemList[colour]->node);
+        RunSeconds(0.6f);
+        Pour(2);
+    }
+    TakePicture("marble_poured");
+    Tap(Done());
+    RunFrames(3);
+    TakePicture("marble_stir_begins");
+    const Vec2 water{0.5f * Screen::Width(), 0.55f * Screen::Height()};
+    Press(water);
+    RunSeconds(0.5f);
+    for (int i = 1; i <= 40; ++i) {
+        const float angle = 2 * PI * static_cast<float>(i) / 20;
+        MoveTo(water + 0.15f * Screen::Width() * Vec2(std::cos(angle), std::sin(angle)), 0.05f);
+    }
+    TakePicture("marble_stirred");
+    Release();
+    EXPECT_TRUE(step->node->Get<StableFluids::Fluid>()->IsHardwareSupport());
+    Tap(Done());
+    RunSeconds(3.5f);
+    TakePicture("marble_dipped");
 }
 
 }  // namespace

@@ -112,7 +112,15 @@ public:
         const Ref<Node> done = Ref<Button>(window->doneButton)->node;
         const Vec2 water = OnScreen(step->marblePaintingController->surfaceRenderer->node->Position());
         if (window->GetMenu()->node->IsShown()) {
-            if (step->RequestDropletCount() < DROPS) {
+            const int drops = step->RequestDropletCount();
+            if (drops < DROPS) {
+                // A new colour every two drops, so that the rings differ.
+                const auto& entries = window->GetMenu()->menuItemList;
+                const int wanted = (drops / 2) % std::min<int>(FIRST_ENTRIES, std::ssize(entries));
+                if (drops % 2 == 0 && drops > 0 && window->GetMenu()->selectedMenuItem != entries[wanted]) {
+                    turn.Tap(entries[wanted]->node, "a colour");
+                    return;
+                }
                 hand.Wait(DROP_GAP);
                 hand.Tap(water);
                 return;

@@ -43,6 +43,9 @@ constexpr int SOFTWARE_RESOLUTION = 128;
 const kit::Pose MARBLE_VIEW{TANK_POSITION + Vec3(-0.43f, 0.56f, 0), {52, 90, 0}};
 constexpr float MARBLE_FIELD_OF_VIEW = 44;
 
+constexpr float STIR_FORCE = 320;
+constexpr float STIR_EXPONENT = 40000;
+
 // The dryer leans up at the ring from below it, as the spray can does.
 constexpr float DRYER_TILT = -17;
 constexpr float DRYER_SCALE = 0.6f;
@@ -100,6 +103,10 @@ Asset<MarblePaintingConfig> Tank() {
     Asset<MarblePaintingConfig> config = MakeAsset<MarblePaintingConfig>();
     config->resolution = Graphics::IsSoftwareRenderer() ? SOFTWARE_RESOLUTION : RESOLUTION;
     config->initialColor = CLEAN_WATER;
+    // Gentle enough that a swirl of the needle draws the rings into swirls rather than stirring them into
+    // one colour, and close about the needle.
+    config->stirForce = STIR_FORCE;
+    config->exponent = STIR_EXPONENT;
     config->circleFluidsMaterial = Paint(Color::Hex(0x8FD3E8), 0.08f);
     config->circleFluidsMaterial->shader = "marble_rings";
     config->stableFluidsMaterial = Paint(Color::Hex(0x8FD3E8), 0.08f);
@@ -111,23 +118,43 @@ Asset<MarblePaintingConfig> Tank() {
     return config;
 }
 
-// A flat disc facing up, its UVs laid across its diameter.
+// A flat disc facing up in rings of vertices, its UVs laid across its diameter. Its blend shape "Dip" is the
+// dent that a workpiece going in leaves, with a swell around it.
 Asset<Mesh> WaterDisc(float diameter) {
+    constexpr int SIDES = 64, RINGS = 12;
+    constexpr float DENT = 0.012f;
     MeshData disc;
-    constexpr int SIDES = 64;
+    BlendShape dip{.name = "Dip"};
     disc.vertices.push_back({0, 0, 0});
-    for (int i = 0; i < SIDES; ++i) {
-        const float angle = 2 * PI * static_cast<float>(i) / SIDES;
-        disc.vertices.push_back(0.5f * diameter * Vec3(std::cos(angle), 0, std::sin(angle)));
+    for (int ring = 1; ring <= RINGS; ++ring) {
+        for (int i = 0; i < SIDES; ++i) {
+            const float angle = 2 * PI * static_cast<float>(i) / SIDES;
+            const float radius = 0.5f * diameter * static_cast<float>(ring) / RINGS;
+            disc.vertices.push_back(radius * Vec3(std::cos(angle), 0, std::sin(angle)));
+        }
     }
     for (const Vec3& vertex : disc.vertices) {
         disc.normals.push_back({0, 1, 0});
         disc.tangents.push_back({1, 0, 0, 1});
         disc.uv.push_back({vertex.x / diameter + 0.5f, vertex.z / diameter + 0.5f});
+        const float r = glm::length(vertex) / (0.5f * diameter);
+        const float edge = r < 1 ? 1 : 0;
+        dip.deltaVertices.push_back(
+            {0, edge * DENT * (0.35f * std::sin(3 * PI * r) - std::exp(-12 * r * r)), 0});
+        dip.deltaNormals.push_back({0, 0, 0});
+        dip.deltaTangents.push_back({0, 0, 0});
     }
-    disc.submeshes.emplace_back();
-    for (uint32_t i = 0; i < SIDES; ++i) {
-        disc.submeshes[0].insert(disc.submeshes[0].end(), {0, 1 + (i + 1) % SIDES, 1 + i});
+    disc.blendShapes.push_back(std::move(dip));
+    std::vector<uint32_t>& triangles = disc.submeshes.emplace_back();
+    const auto at = [](int ring, int i) {
+        return ring == 0 ? 0u : uint32_t(1 + (ring - 1) * SIDES + (i % SIDES));
+    };
+    for (int i = 0; i < SIDES; ++i) triangles.insert(triangles.end(), {0, at(1, i + 1), at(1, i)});
+    for (int ring = 1; ring < RINGS; ++ring) {
+        for (int i = 0; i < SIDES; ++i) {
+            triangles.insert(triangles.end(), {at(ring, i), at(ring, i + 1), at(ring + 1, i + 1)});
+            triangles.insert(triangles.end(), {at(ring, i), at(ring + 1, i + 1), at(ring + 1, i)});
+        }
     }
     return MakeAsset<Mesh>(std::move(disc));
 }
@@ -285,18 +312,22 @@ Ref<Node> MarbleStepTemplate() {
 
     Ref<MarblePaintingController> hub = root->Add<MarblePaintingController>();
     hub->config = tank;
-    Ref<MeshRenderer> water = AddNode(tankSpace, "Water", {{0, WATER_HEIGHT, 0}})->Add<MeshRenderer>();
+    Ref<SkinnedMeshRenderer> water =
+        AddNode(tankSpace, "Water", {{0, WATER_HEIGHT, 0}})->Add<SkinnedMeshRenderer>();
+    water->node->Add<DippingFluidView>()->skinnedMesh = water;
     water->mesh = WaterDisc(WATER_DIAMETER);
     water->materials = {tank->circleFluidsMaterial};
     water->castsShadow = false;
     Ref<PouringSurfaceWaveView> wave = water->node->Add<PouringSurfaceWaveView>();
     wave->waveAnimation = Curve::Smooth({{0, 0}, {0.15f, 1.2f}, {0.4f, -0.8f}, {0.7f, 0.3f}, {1, 0}});
     hub->surfaceRenderer = water;
-    hub->liquid = AddPart(tankSpace, "Liquid",
-                          Cylinder(TANK_RADIUS - 0.005f, WATER_HEIGHT - 0.006f, 0, 48)
-                              .Moved({0, (WATER_HEIGHT + 0.006f) / 2, 0}),
-                          Paint(Color::Hex(0x8FD3E8), 0.1f))
-                      ->node;
+    // The body of the water, its top below the surface, which rocks.
+    constexpr float BODY_TOP = WATER_HEIGHT - 0.006f, BODY_BOTTOM = 0.007f;
+    hub->liquid =
+        AddPart(tankSpace, "Liquid",
+                Cylinder(TANK_RADIUS - 0.007f, BODY_TOP - BODY_BOTTOM, 0, 48).Moved({0, BODY_BOTTOM, 0}),
+                Paint(Color::Hex(0x8FD3E8), 0.1f))
+            ->node;
     step->marblePaintingController = hub;
 
     root->Add<StableFluids::Fluid>()->config = tank;
