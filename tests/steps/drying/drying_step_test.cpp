@@ -44,11 +44,13 @@ protected:
         const Vec2 middle = Vec2(camera->WorldToScreenPoint(ring->Position()));
         const float reach =
             std::abs(camera->WorldToScreenPoint(ring->Position() + Vec3(0, 0.04f, 0)).y - middle.y);
+        // The dryer keeps its offset from the finger: the sweep ends where it began, so it does not wander.
         Press(middle - Vec2(reach, 0));
-        for (int i = 0; i < passes && routine.IsRunning(); ++i) {
-            const float side = i % 2 ? -1.f : 1.f;
+        for (int i = 1; i <= passes && routine.IsRunning(); ++i) {
+            const float side = i % 2 ? 1.f : -1.f;
             MoveTo(middle + Vec2(side * reach, 0.8f * reach * std::sin(1.3f * i)), 0.25f);
         }
+        if (Input::PointerHeld()) MoveTo(middle - Vec2(reach, 0), 0.25f);
         if (Input::PointerHeld()) Release();
     }
 

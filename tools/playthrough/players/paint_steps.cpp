@@ -169,7 +169,8 @@ public:
         Finger& hand = turn.Hand();
         const Vec2 ring = OnScreen(step->Target()->Position());
         const float reach = 0.12f * Screen::Size().x;
-        hand.Press(ring + Vec2(-reach, 0));
+        // The dryer keeps its offset from the finger, so the sweep ends where it began.
+        hand.Press(ring + Vec2(reach, 0));
         for (int i = 1; i <= SWEEP_STEPS; ++i) {
             const float t = static_cast<float>(i) / SWEEP_STEPS;
             hand.MoveTo(ring + Vec2(reach * std::cos(PI * 4 * t), 0.5f * reach * std::sin(PI * 2 * t)),
