@@ -143,6 +143,18 @@ Routine SprayColorStep::StartStep() {
     sprayRotate->DestroyComponent();
     sprayWindow->Destroy();
     changeCounter->onUpdated.Remove(this);
+    keepPaint();
+}
+
+void SprayColorStep::keepPaint() {
+    const Ref<MeshRenderer> renderer = colorPaintableTexture->Renderer();
+    for (const Ref<PaintableTexture> texture :
+         {colorPaintableTexture, emissionColorPaintableTexture, materialParamsPaintableTexture1}) {
+        const Asset<Texture> painted = texture->Current();
+        // Giving back the material's own texture first, then keeping the paint in its place.
+        texture->SetEnabled(false);
+        if (painted) renderer->materials.at(texture->slot)->SetTexture(texture->property, painted);
+    }
 }
 
 Routine SprayColorStep::showColorMenu() {

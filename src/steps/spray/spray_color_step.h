@@ -66,6 +66,10 @@ private:
     Routine showColorMenu();
     void onMenuSelected(int id);
     void clearPaint();
+    // A live paintable texture is wiped when its node is put away, as the step's scene is once the step
+    // ends: so the paint is handed to the overlay material as plain textures, which stay with the ring, its
+    // copies and its photo.
+    void keepPaint();
     // Moves the slot along the camera's line until the workpiece fills `referecenceHeight` of the view.
     void frame(const Bounds& bounds);
 

@@ -135,7 +135,19 @@ TEST_F(SprayColorStepTest, DoneEndsTheStepAndLeavesThePaintOnTheRing) {
     ASSERT_TRUE(RunUntil([&] { return !routine.IsRunning(); }, 2));
     EXPECT_FALSE(step->spray->node->IsActive());
     EXPECT_FALSE(ring->Get<SprayRotate>());
-    EXPECT_TRUE(step->ColorTexture()->IsLive());
+    const Asset<Texture> paint = step->ColorTexture()->Renderer()->materials[1]->GetTexture("_MainTex");
+    const auto painted = [&] {
+        const std::vector<Color> texels = paint->GetPixels();
+        return std::ranges::count_if(texels, [](const Color& c) { return c.a > 0.5f; });
+    };
+    const auto before = painted();
+    EXPECT_GT(before, 0);
+    // The step's scene is put away, and the ring goes on to the show.
+    step->node->SetActive(false);
+    ring->SetParent(nullptr);
+    RunFrames(2);
+    EXPECT_EQ(step->ColorTexture()->Renderer()->materials[1]->GetTexture("_MainTex"), paint);
+    EXPECT_EQ(painted(), before);
 }
 
 }  // namespace
