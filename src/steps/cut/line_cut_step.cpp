@@ -20,7 +20,9 @@ constexpr float DROP_SPEED = 0.1f;
 // The part falls and the saw ends its pass.
 constexpr float AFTER_CUT_SECONDS = 1.5f;
 
-Ref<MeshSequencePlayer> PlayerOf(Ref<Node> model) { return model->GetInChildren<MeshSequencePlayer>(Search::All); }
+Ref<MeshSequencePlayer> PlayerOf(Ref<Node> model) {
+    return model->GetInChildren<MeshSequencePlayer>(Search::All);
+}
 
 }  // namespace
 
@@ -120,7 +122,8 @@ void LineCutStep::onCutProcessAction(float value) {
 }
 
 void LineCutStep::doCut() {
-    const float time = (objectiveMoveStartPosition.z - objectiveWrap->Position().z) / distanceToTime + aspStartTime;
+    const float time =
+        (objectiveMoveStartPosition.z - objectiveWrap->Position().z) / distanceToTime + aspStartTime;
     PlayerOf(lineObjective->Model())->SetNormalizedTime(time);
     updateRightSideObjective(time);
     isStepFinished = true;

@@ -43,10 +43,10 @@ public:
     // Read once the routine has ended.
     bool isPerfect = false;
 
-    COPIED_FIELDS(AbstractStep, cutter, correctLineProjector, cutterLineProjector, cutterMenuConfig, sawConfig,
-                  objectiveWrap, objectiveMoveStartPosition, objectiveCutPosition, objectiveMoveEndPosition,
-                  correntPositionRange, moveSpeed, distanceToTime, aspStartTime, correctASPTime,
-                  lineCutParticleColorConfig, isPerfect)
+    COPIED_FIELDS(AbstractStep, cutter, correctLineProjector, cutterLineProjector, cutterMenuConfig,
+                  sawConfig, objectiveWrap, objectiveMoveStartPosition, objectiveCutPosition,
+                  objectiveMoveEndPosition, correntPositionRange, moveSpeed, distanceToTime, aspStartTime,
+                  correctASPTime, lineCutParticleColorConfig, isPerfect)
 
     EStep StepType() const override { return EStep::CutLine; }
     void SetTarget(Ref<Node> value) override;
