@@ -63,6 +63,9 @@ public:
     int TouchValue() const { return touchValue; }
     bool IsStroking() const { return isStroking; }
 
+protected:
+    Ref<Node> GetTargetSlot() const override { return objectiveWrap; }
+
 private:
     void onStepBegin();
     void onStepEnd();
