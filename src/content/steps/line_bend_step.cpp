@@ -109,6 +109,8 @@ Ref<Node> LineBendStepTemplate() {
         step->bones.push_back(parent);
     }
     skin->rootBone = step->bones[0];
+    // Filled with the spoon when the bend begins.
+    skin->mesh = MakeAsset<Mesh>();
     skin->node->SetActive(false);
     step->skinnedMeshRenderer = skin;
     step->bendAnimator = skin->node->Add<Animator>();

@@ -96,19 +96,20 @@ void LineBendStep::onStepBegin() {
     mainWindow->ShowTips("TAP TO BEND");
 }
 
-Routine LineBendStep::moveBend(Curve curve) {
+Routine LineBendStep::moveBend(bool down) {
     const Vec3 rest = bendWorkTable->LocalPosition();
-    co_await Tween::Value(bendWorkTable, 0, 1, STROKE_SECONDS, [this, rest, curve](float v) {
+    co_await Tween::Value(bendWorkTable, 0, 1, STROKE_SECONDS, [this, rest, down](float v) {
+        const Curve& curve = down ? bendDownAnimationCurve : bendUpAnimationCurve;
         bendWorkTable->SetLocalPosition({rest.x, curve.Evaluate(v), rest.z});
     });
 }
 
 Routine LineBendStep::bendMoveDown() {
-    co_await moveBend(bendDownAnimationCurve);
+    co_await moveBend(true);
     bendParticle->Play();
 }
 
-Routine LineBendStep::bendMoveUp() { co_await moveBend(bendUpAnimationCurve); }
+Routine LineBendStep::bendMoveUp() { co_await moveBend(false); }
 
 Routine LineBendStep::touchScreen() {
     float time = 0;

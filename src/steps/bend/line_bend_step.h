@@ -69,7 +69,8 @@ protected:
 private:
     void onStepBegin();
     void onStepEnd();
-    Routine moveBend(Curve curve);
+    // One stroke of the work table, along the down curve or the up one.
+    Routine moveBend(bool down);
     Routine bendMoveDown();
     Routine bendMoveUp();
     Routine touchScreen();
