@@ -35,7 +35,9 @@ BoneWeight LineBendStep::WeightAt(float z, int n) {
     const int b0 = k / 2 < n ? k / 2 : n - 1;
     const int b1 = b0 + 1 < n ? b0 + 1 : b0;
     const int b2 = b1 + 1 < n ? b1 + 1 : b0;
-    const float r = std::fmod(-z, BONE_KEY_DISTANCE);
+    // Measured from the chain's start, as k is, so that the weights run on smoothly from one half to the
+    // next.
+    const float r = std::fmod(-(z + SPOON_DEPTH), BONE_KEY_DISTANCE);
     const float t = Clamp01(r / BONE_KEY_DISTANCE);
     const bool even = k % 2 == 0;
     const Vec3 w = even ? EVEN_START + t * EVEN_CHANGE : ODD_START + t * ODD_CHANGE;

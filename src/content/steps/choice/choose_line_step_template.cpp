@@ -14,9 +14,9 @@ using namespace kit;
 
 // The spoon's middle lies on the mat's centre.
 constexpr float SPOON_MIDDLE = 0.17f;
-constexpr float SPOON_TURN = 12;
-constexpr float VIEW_DISTANCE = 0.5f;
-constexpr float VIEW_PITCH = 42;
+constexpr float SPOON_TURN = 38;
+constexpr float VIEW_DISTANCE = 0.58f;
+constexpr float VIEW_PITCH = 48;
 constexpr float VIEW_RAISE = 0.035f;
 
 Asset<HorizontalScrollMenuConfig> SpoonMenu() {
