@@ -25,8 +25,9 @@ using namespace kit;
 constexpr int BONES = 22;
 constexpr float LENGTH = workpieces::CUT_LENGTH;
 constexpr float SPACING = LineBendStep::BONE_DISTANCE;
-// The bones run this far above the ground top, so that the ring's outside comes to the nut ring's radius.
-constexpr float BONE_GAP = 0.00128f;
+// The bones run this far above the ground top, so that the ring's outside comes to the nut ring's radius:
+// the chain's radius less the gap, less the little that blending neighbouring bones pushes the spoon out.
+constexpr float BONE_GAP = 0.0035f;
 constexpr float BONE_HEIGHT = workpieces::THICKNESS + LineBendStep::SPOON_RAISE + BONE_GAP;
 // The chain's radius once it is closed.
 constexpr float CHAIN_RADIUS = LENGTH / (2 * PI);

@@ -102,7 +102,8 @@ TEST_F(LineBendStepTest, FiveTapsCurlEachSpoonIntoAClosedRingOfTheNutRingsSizeAb
         ASSERT_EQ(model->name, "newModel");
         EXPECT_THAT(model->LocalPosition(), IsNear(Vec3(0), 1e-5f));
         const MeshData& ring = model->Get<MeshRenderer>()->mesh->Data();
-        // Round the workpiece's x: every twelfth of the way round has metal out to the nut ring's radius.
+        // Round the workpiece's x: every twelfth of the way round has metal from the nut ring's inner radius
+        // to its outer.
         std::array<float, 12> outer{}, inner;
         inner.fill(1);
         float widest = 0;
@@ -115,10 +116,8 @@ TEST_F(LineBendStepTest, FiveTapsCurlEachSpoonIntoAClosedRingOfTheNutRingsSizeAb
             widest = std::max(widest, std::abs(v.x));
         }
         for (size_t sector = 0; sector < 12; ++sector) {
-            EXPECT_NEAR(outer[sector], workpieces::RING_RADIUS, 0.0025f) << "sector " << sector;
-            // A band of metal, a little thinner than the nut ring's where the bend pressed its inside.
-            EXPECT_GT(inner[sector], workpieces::RING_INNER_RADIUS - 0.001f) << "sector " << sector;
-            EXPECT_LT(inner[sector], workpieces::RING_RADIUS - 0.003f) << "sector " << sector;
+            EXPECT_NEAR(outer[sector], workpieces::RING_RADIUS, 0.001f) << "sector " << sector;
+            EXPECT_NEAR(inner[sector], workpieces::RING_INNER_RADIUS, 0.001f) << "sector " << sector;
         }
         EXPECT_LT(widest, 0.0125f);
         step->node->Destroy();
