@@ -97,8 +97,8 @@ Ref<Node> CutLineStepTemplate() {
     step->lineCutParticleColorConfig = Assets::Load<LineCutParticleColorConfig>(SPOON_SPARK_COLORS);
 
     // Turned off the saw's plane, which seen edge-on would read as a line, and looking down on the spoon.
-    constexpr float PITCH = 30, YAW = 60, DISTANCE = 0.55f;
-    const Vec3 lookAt{0, TOP + 0.01f, 0.07f};
+    constexpr float PITCH = 40, YAW = 70, DISTANCE = 0.5f;
+    const Vec3 lookAt{0, TOP + 0.02f, 0.01f};
     const Vec3 forward{std::sin(glm::radians(YAW)) * std::cos(glm::radians(PITCH)),
                        -std::sin(glm::radians(PITCH)),
                        std::cos(glm::radians(YAW)) * std::cos(glm::radians(PITCH))};

@@ -86,8 +86,8 @@ Ref<Node> LineAbraseStepTemplate() {
     AddPart(guide, "Dashes", DashedLine(CUT_LENGTH, 30), Unlit(WHITE));
     step->correctCutlineProjector = guide;
 
-    constexpr float PITCH = 24, DISTANCE = 0.4f;
-    const Vec3 lookAt{0, REST_TOP + 0.012f, 0};
+    constexpr float PITCH = 38, DISTANCE = 0.45f;
+    const Vec3 lookAt{0, REST_TOP + 0.02f, 0};
     const Vec3 forward{std::cos(glm::radians(PITCH)), -std::sin(glm::radians(PITCH)), 0};
     Ref<VirtualCamera> camera =
         AddWith<VirtualCamera>(root, "Camera", {lookAt - DISTANCE * forward, {PITCH, 90, 0}});
