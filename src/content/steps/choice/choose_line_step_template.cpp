@@ -1,9 +1,7 @@
 // The spoon choice: the chosen spoon lies on the mat, its length across the view and turned a little towards
 // the camera, which looks down on it from above the bench.
-#include <fmt/format.h>
-
-#include "content/progression/menus/menu_widgets.h"
 #include "content/stage/stage.h"
+#include "content/steps/choice/workpiece_choice.h"
 #include "content/workpieces/spoons.h"
 #include "steps/choice/choose_line_step.h"
 
@@ -14,21 +12,15 @@ using namespace kit;
 
 // The spoon's middle lies on the mat's centre.
 constexpr float SPOON_MIDDLE = 0.17f;
-constexpr float SPOON_TURN = 38;
-constexpr float VIEW_DISTANCE = 0.58f;
+constexpr float SPOON_TURN = 50;
+constexpr float VIEW_DISTANCE = 0.66f;
 constexpr float VIEW_PITCH = 48;
 constexpr float VIEW_RAISE = 0.035f;
 
 Asset<HorizontalScrollMenuConfig> SpoonMenu() {
-    Asset<HorizontalScrollMenuConfig> config = MakeAsset<HorizontalScrollMenuConfig>();
-    config->ItemType = GameItemType::Spoon;
-    config->ItemAssetReference = MENU_ITEM_TEMPLATE;
-    for (const workpieces::SpoonKind& kind : workpieces::SPOONS) {
-        config->menuItemDatas.push_back({.Id = kind.id,
-                                         .ModelAssetRef = kind.key,
-                                         .IconSpriteRef = fmt::format("unlocks/Spoon_{}", kind.id)});
-    }
-    return config;
+    std::vector<WorkpieceEntry> entries;
+    for (const workpieces::SpoonKind& kind : workpieces::SPOONS) entries.push_back({kind.id, kind.key});
+    return WorkpieceMenu(GameItemType::Spoon, entries, "Spoon");
 }
 
 Ref<Node> ChooseLineStepTemplate() {
@@ -40,13 +32,8 @@ Ref<Node> ChooseLineStepTemplate() {
     step->spoonConfig = Assets::Load<LineObjectiveConfig>(workpieces::SPOON_CONFIG);
     step->lineObjectiveMenuConfig = SpoonMenu();
 
-    const Vec3 forward{std::cos(glm::radians(VIEW_PITCH)), -std::sin(glm::radians(VIEW_PITCH)), 0};
-    const Vec3 lookAt = Vec3(0, stage::BENCH_TOP - VIEW_RAISE, -0.01f);
-    Ref<VirtualCamera> camera =
-        AddWith<VirtualCamera>(root, "Camera", {lookAt - forward * VIEW_DISTANCE, {VIEW_PITCH, 90, 0}});
-    camera->fieldOfView = stage::FIELD_OF_VIEW;
-    camera->blendSeconds = 0.8f;
-    step->virtualCamera = camera;
+    step->virtualCamera =
+        AddChoiceCamera(root, Vec3(0, stage::BENCH_TOP - VIEW_RAISE, -0.01f), VIEW_PITCH, VIEW_DISTANCE);
     return root;
 }
 
