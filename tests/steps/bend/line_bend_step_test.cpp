@@ -54,6 +54,7 @@ TEST(LineBendWeightsTest, RunOnSmoothlyAlongTheChainAndHoldThoseOffItToItsEnds) 
 class LineBendStepTest : public ProgressionTest {
 protected:
     LineBendStepTest() {
+        StartPictures();
         SoundFacade();
         RunFrames();
         LoadMain(0);
