@@ -11,9 +11,9 @@ namespace {
 using namespace kit;
 
 // The spoon's middle lies on the mat's centre.
-constexpr float SPOON_MIDDLE = 0.17f;
+constexpr float SPOON_MIDDLE = 0.19f;
 constexpr float SPOON_TURN = 50;
-constexpr float VIEW_DISTANCE = 0.66f;
+constexpr float VIEW_DISTANCE = 0.8f;
 constexpr float VIEW_PITCH = 48;
 constexpr float VIEW_RAISE = 0.035f;
 
