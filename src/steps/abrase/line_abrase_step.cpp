@@ -63,15 +63,19 @@ void LineAbraseStep::prepareCut() {
     sparksPlace = sparksParent->Position();
 
     const float startZ = originAbrasePosition.z;
-    sideMotion = Tween::Value(abraser, 0, 1, SWING_SECONDS, [this, startZ](float v) {
-                     const float offset = abraserMoveCurve.Evaluate(v);
-                     Vec3 position = abraser->Position();
-                     abraser->SetPosition({position.x, position.y, startZ + offset});
-                     const Vec3 sparks = sparksParent->Position();
-                     sparksParent->SetPosition({sparksPlace.x, sparks.y, sparksPlace.z});
-                     sparksParent->SetLocalEulerAngles(offset > 0 ? Vec3(0) : Vec3(0, 180, 0));
-                 }).Loop();
-    holdSideMotion();
+    sideMotion = Tween::Value(abraser, 0, 1, SWING_SECONDS,
+                              [this, startZ](float v) {
+                                  const float offset = abraserMoveCurve.Evaluate(v);
+                                  Vec3 position = abraser->Position();
+                                  abraser->SetPosition({position.x, position.y, startZ + offset});
+                                  const Vec3 sparks = sparksParent->Position();
+                                  sparksParent->SetPosition({sparksPlace.x, sparks.y, sparksPlace.z});
+                                  sparksParent->SetLocalEulerAngles(offset > 0 ? Vec3(0) : Vec3(0, 180, 0));
+                              })
+                     .Loop()
+                     .Hold();
+    // Grinding releases it.
+    sideMotionHeld = true;
 }
 
 void LineAbraseStep::holdSideMotion() {

@@ -68,6 +68,10 @@ protected:
 
 TEST_F(LineAbraseStepTest, GrindingIntoTheGreenBandShowsDoneAndEndsOnTheExactShape) {
     ASSERT_NO_FATAL_FAILURE(Begin(true));
+    // The grinder waits still over the spoon until it grinds.
+    const float restZ = step->abraser->Position().z;
+    RunSeconds(0.4f);
+    EXPECT_EQ(step->abraser->Position().z, restZ);
     const float band = step->correntPositionRange / 2;
     ASSERT_NO_FATAL_FAILURE(
         Grind([&] { return step->ReachedHeight() <= step->CorrectHeight() + 1.4f * band; }));
