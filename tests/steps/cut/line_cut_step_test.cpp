@@ -89,6 +89,34 @@ TEST_P(LineCutStepTest, AStopWhileTheGuideIsGreenIsPerfectAndSnapsToTheExactCutA
     }
 }
 
+TEST_P(LineCutStepTest, LiftingTheFingerSendsTheSawBackUpAndTheNextPressSawsOnFromTheProgressMade) {
+    step = Instantiate(Assets::LoadTemplate("CutLineStep"))->Get<LineCutStep>();
+    spoon = Instantiate(Assets::LoadTemplate(workpieces::SPOONS[0].key));
+    step->node->SetActive(true);
+    step->SetTarget(spoon);
+    const RoutineHandle run = step->StartRoutine(step->StartStep());
+    ASSERT_TRUE(RunUntil([&] { return step->IsSliding() && std::abs(ToGo()) < 0.001f; }, 6));
+    const Ref<LineCutter> saw = step->cutter;
+    const float rest = saw->node->Position().y;
+    const Vec2 onSaw(Camera::Main()->WorldToScreenPoint(saw->node->Position()));
+    for (int stroke = 0; stroke < 2; ++stroke) {
+        Press(onSaw);
+        const float before = saw->CutProgress();
+        ASSERT_TRUE(RunUntil([&] { return saw->CutProgress() > before + 0.3f; }, 4));
+        Release();
+        const float made = saw->CutProgress();
+        ASSERT_TRUE(RunUntil([&] { return saw->node->Position().y >= rest - 1e-5f; }, 2));
+        EXPECT_GE(saw->CutProgress(), made);
+        EXPECT_FALSE(saw->IsCutted());
+        EXPECT_FALSE(step->IsSliding()) << "the spoon stops at the first press";
+    }
+    Press(onSaw);
+    ASSERT_TRUE(RunUntil([&] { return step->IsStepFinished(); }, 3));
+    Release();
+    ASSERT_TRUE(RunUntil([&] { return !run.IsRunning(); }, 3));
+    EXPECT_TRUE(step->IsPerfect());
+}
+
 INSTANTIATE_TEST_SUITE_P(FrameRates, LineCutStepTest, testing::Values(20, 144));
 
 }  // namespace
