@@ -86,7 +86,7 @@ Ref<Node> CutLineStepTemplate() {
     step->objectiveWrap = AddNode(root, "Carrier", {step->objectiveMoveStartPosition});
     step->cutterLineProjector =
         AddLine(root, "SawLine", {0, TOP + LINE_HEIGHT, 0}, 0.0008f, WHITE.WithAlpha(0.8f));
-    step->correctLineProjector = AddLine(root, "Guide", {0, TOP + LINE_HEIGHT, 0}, 0.0022f, BLACK);
+    step->correctLineProjector = AddLine(root, "Guide", {0, TOP + LINE_HEIGHT, 0}, 0.0035f, BLACK);
     // A mark within this of the blade is green for 0.67 s of the slide.
     step->correntPositionRange = 0.004f;
     step->moveSpeed = 0.012f;

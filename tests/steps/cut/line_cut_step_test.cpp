@@ -7,6 +7,7 @@
 #include "platform/render/camera.h"
 #include "progression/hud/fail_window.h"
 #include "shell/windows/ui_manager.h"
+#include "support/pictures.h"
 #include "support/progression_test.h"
 
 namespace bauble {
@@ -16,9 +17,12 @@ class LineCutStepTest : public ProgressionTest, public testing::WithParamInterfa
 protected:
     LineCutStepTest() {
         frameSeconds = 1.f / float(GetParam());
+        StartPictures();
         SoundFacade();
         RunFrames();
-        LoadMain(3);
+        // The first day's "Main" leads to no customer.
+        LoadMain(0);
+        LevelManager::Instance()->SetLevel(3);
         UIManager::Instance()->LoadMainWindow<MainWindow>("UI_MainWindow");
         RunFrames();
     }
@@ -99,6 +103,8 @@ TEST_P(LineCutStepTest, LiftingTheFingerSendsTheSawBackUpAndTheNextPressSawsOnFr
     const Ref<LineCutter> saw = step->cutter;
     const float rest = saw->node->Position().y;
     const Vec2 onSaw(Camera::Main()->WorldToScreenPoint(saw->node->Position()));
+    EXPECT_TRUE(GuideIsGreen());
+    if (GetParam() == 20) TakePicture("spoon-cut-guide-green");
     for (int stroke = 0; stroke < 2; ++stroke) {
         Press(onSaw);
         const float before = saw->CutProgress();
