@@ -3,11 +3,11 @@
 #include "platform/base/time.h"
 #include "platform/input/haptics.h"
 #include "platform/input/input.h"
-#include "progression/hud/fail_window.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/sound/sounds_clip.h"
 #include "shell/windows/ui_manager.h"
 #include "shell/windows/ui_utils.h"
+#include "steps/framework/fail_prompt.h"
 
 namespace bauble {
 namespace {
@@ -200,13 +200,7 @@ Routine LineAbraseStep::StartStep() {
     // The verdict is the band that the guide showed; nothing ground after it may change it.
     isStarted = false;
     stopGrinding();
-    if (!isPerfect) {
-        Flag replay;
-        const Ref<FailWindow> fail = mainWindow->LoadWindow<FailWindow>("UI_GrindFailWindow");
-        fail->action = replay.Setter();
-        co_await replay;
-        fail->Destroy();
-    }
+    if (!isPerfect) co_await ShowFailWindow(mainWindow, "UI_GrindFailWindow");
     onStepEnd();
 }
 

@@ -5,10 +5,10 @@
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/scenes.h"
-#include "progression/hud/fail_window.h"
 #include "shell/windows/ui_manager.h"
 #include "shell/windows/ui_utils.h"
 #include "steps/cut/fire_shoot.h"
+#include "steps/framework/fail_prompt.h"
 
 namespace bauble {
 namespace {
@@ -167,13 +167,7 @@ Routine LineCutStep::StartStep() {
     enableCut = false;
 
     co_await WaitSeconds(AFTER_CUT_SECONDS);
-    if (!isPerfect) {
-        Flag done;
-        const Ref<FailWindow> window = mainWindow->LoadWindow<FailWindow>("UI_CutFailWindow");
-        window->action = done.Setter();
-        co_await done;
-        window->Destroy();
-    }
+    if (!isPerfect) co_await ShowFailWindow(mainWindow, "UI_CutFailWindow");
     cutter->HideCuttingSound();
     onStepEnd();
 }
