@@ -73,8 +73,8 @@ void LineCutStep::onStepBegin() {
     guide->SetActive(true);
     // A copy of its own, so that its tint goes with the step.
     correctLineProjector->material = MakeAsset<Material>(*correctLineProjector->material);
-    cutter->cutEvent.Add(this, &LineCutStep::onCutAction);
-    cutter->cutProcess.Add(this, &LineCutStep::onCutProcessAction);
+    cutter->AddCutEvent(this, &LineCutStep::onCutAction);
+    cutter->AddCutProcessEvent(this, &LineCutStep::onCutProcessAction);
 }
 
 void LineCutStep::onStepEnd() {
@@ -82,8 +82,8 @@ void LineCutStep::onStepEnd() {
     target->SetParent(nullptr, Keep::World);
     if (isPerfect) PlayerOf(lineObjective->Model())->SetNormalizedTime(correctASPTime);
     if (cutWindow) cutWindow->Destroy();
-    cutter->cutEvent.Remove(this);
-    cutter->cutProcess.Remove(this);
+    cutter->RemoveCutEvent(this);
+    cutter->RemoveCutProcessEvent(this);
     lineObjective->IsCutCorrect = isPerfect;
 }
 

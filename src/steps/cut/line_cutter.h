@@ -4,8 +4,10 @@
 // or as soon as the blade reaches the very bottom.
 #pragma once
 
+#include "platform/animation/animator.h"
 #include "platform/base/curve.h"
 #include "platform/base/event.h"
+#include "platform/particles/particle_system.h"
 #include "platform/tweens/tween.h"
 #include "steps/cut/saw_sound.h"
 
@@ -24,13 +26,17 @@ public:
     // Within this of the bottom, and above the band above, the blade is in the spoon.
     static constexpr float CUTTING_BAND = 0.01f;
 
+    // Parts of a saw that the loaded model brings with it instead; none of them is used.
+    OptionalRef<Node> model;
+    OptionalRef<ParticleSystem> cuttingParticle;
+    OptionalRef<Animator> cutterAnimator;
     // The saw's z angle in degrees and its height over its start, over a pass from 0 to PASS_END.
     Curve rotationCurve;
     Curve moveCurve;
     // Cut progress a second while the blade is in the spoon.
     float cutSpeed = 1;
 
-    COPIED_FIELDS(Component, rotationCurve, moveCurve, cutSpeed)
+    COPIED_FIELDS(Component, model, cuttingParticle, cutterAnimator, rotationCurve, moveCurve, cutSpeed)
 
     // Loads the saw model of that key in place of the last, with its sounds.
     void SetCutterModel(const std::string& modelKey);
@@ -49,6 +55,17 @@ public:
     Event<LineCutterStatus> cutEvent;
     // The progress, from 0; 1 and more is through.
     Event<float> cutProcess;
+
+    template <class T, class Owner>
+    void AddCutEvent(Owner* owner, void (T::*method)(LineCutterStatus)) {
+        cutEvent.Add(owner, method);
+    }
+    void RemoveCutEvent(Ref<Object> owner) { cutEvent.Remove(owner); }
+    template <class T, class Owner>
+    void AddCutProcessEvent(Owner* owner, void (T::*method)(float)) {
+        cutProcess.Add(owner, method);
+    }
+    void RemoveCutProcessEvent(Ref<Object> owner) { cutProcess.Remove(owner); }
 
     void PlayCutterIdleSound();
     void PlayCutteringSound();
