@@ -1,5 +1,7 @@
 // "Main", which is loaded anew for every day: the cameras, the canvas, the managers, the flow and the
 // workbench.
+#include "content/shell/main_scene.h"
+
 #include "content/kit/widgets.h"
 #include "content/stage/stage.h"
 #include "platform/render/camera.h"
@@ -12,9 +14,10 @@
 #include "shell/windows/ui_manager.h"
 
 namespace bauble {
-namespace {
 
 using namespace kit;
+
+namespace {
 
 // Gives the interface's camera.
 Ref<Camera> AddCameras() {
@@ -46,16 +49,20 @@ void AddWindows(Ref<Camera> ui) {
     AddWith<UIManager>(nullptr, "UIManager")->canvasWindow = window;
 }
 
-// In the order of waking.
-void AddManagers() {
+}  // namespace
+
+void AddMainStage() {
+    AddWindows(AddCameras());
+    // In the order of waking.
     AddWith<LevelManager>(nullptr, "LevelManager");
     AddWith<GameManager>(nullptr, "GameManager");
-    AddWith<GameController>(nullptr, "GameController");
 }
 
+namespace {
+
 void MainScene() {
-    AddWindows(AddCameras());
-    AddManagers();
+    AddMainStage();
+    AddWith<GameController>(nullptr, "GameController");
     AddCopy(nullptr, stage::WORKBENCH);
 }
 

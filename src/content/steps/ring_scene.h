@@ -14,7 +14,7 @@ Ref<Step> AddStep(const char* key) {
     return step->Get<Step>();
 }
 
-// Adds the finishing steps to the end of the controller's list, and the show and the photo.
+// Adds the finishing steps to the end of the controller's list, and the show, the packing and the photo.
 void AddRingEnding(BaseStepController& controller);
 
 }  // namespace bauble

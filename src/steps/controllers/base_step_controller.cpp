@@ -7,6 +7,7 @@
 #include "progression/flow/level_manager.h"
 #include "progression/hud/main_window.h"
 #include "shell/windows/ui_manager.h"
+#include "steps/pack/pack_step.h"
 #include "steps/photo/take_photo_step.h"
 #include "steps/show/ring_show_step.h"
 
@@ -148,6 +149,7 @@ Routine BaseStepController::StartPackStep() {
     if (!State().IsStepUnlocked("Pack")) co_return;
     packStep->node->SetActive(true);
     packStep->SetTarget(ringShowStep->Target());
+    packStep->SetJewelType(FinalObjectiveType::Ring);
     co_await StartRoutine(packStep->StartStep());
 }
 
