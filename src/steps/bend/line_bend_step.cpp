@@ -163,6 +163,8 @@ Routine LineBendStep::StartStep() {
     onStepBegin();
     if (ignoreStep) {
         bendAnimator->SetEnabled(true);
+        // Whatever the spoon's length asked for.
+        bendAnimator->ResetTrigger("Correct");
         bendAnimator->SetTrigger("Incorrect");
         bendAnimator->SetFloat(TIME_PARAMETER, 1);
         co_await NextFrame();

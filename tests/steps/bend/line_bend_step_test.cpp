@@ -78,15 +78,22 @@ protected:
         step->SetTarget(spoon);
         const RoutineHandle run = step->StartRoutine(step->StartStep());
         int taps = 0;
+        bool tappedDuringStroke = false;
         for (int frame = 0; frame < 2000 && run.IsRunning(); ++frame) {
+            const Vec2 onSpoon(Camera::Main()->WorldToScreenPoint(step->objectiveWrap->Position()));
             if (step->skinnedMeshRenderer->node->IsShown() && !step->IsStroking() && taps < 10) {
-                Tap(Vec2(Camera::Main()->WorldToScreenPoint(step->objectiveWrap->Position())));
+                Tap(onSpoon);
                 ++taps;
                 if (taps == 3) TakePicture("spoon-bend-halfway");
+            } else if (step->IsStroking() && taps == 1 && !tappedDuringStroke) {
+                // Ignored: the table is on its way.
+                Tap(onSpoon);
+                tappedDuringStroke = true;
             }
             RunFrames();
         }
         EXPECT_FALSE(run.IsRunning());
+        EXPECT_TRUE(tappedDuringStroke);
         return taps;
     }
 };
@@ -136,6 +143,22 @@ TEST_F(LineBendStepTest, ASpoonTooLongToCloseAlwaysTakesTheIncorrectBend) {
     EXPECT_FALSE(step->skinMesh(*kept->mesh, kept->node->WorldToLocal()));
     kept->node->Get<MeshSequencePlayer>()->SetNormalizedTime(workpieces::CUT_EXACT_TIME);
     EXPECT_TRUE(step->skinMesh(*kept->mesh, kept->node->WorldToLocal()));
+}
+
+TEST_F(LineBendStepTest, AStepToBeSkippedTakesTheIncorrectBendWithoutATap) {
+    const Ref<LineBendStep> step = Instantiate(Assets::LoadTemplate("LineBendStep"))->Get<LineBendStep>();
+    step->ignoreStep = true;
+    const Ref<Node> spoon = GroundSpoon(SPOONS[3]);
+    step->node->SetActive(true);
+    step->SetTarget(spoon);
+    const RoutineHandle run = step->StartRoutine(step->StartStep());
+    ASSERT_TRUE(RunUntil([&] { return !run.IsRunning(); }, 2));
+    EXPECT_EQ(step->TouchValue(), 0);
+    const Ref<Node> model = spoon->Get<LineObjective>()->Model();
+    EXPECT_EQ(model->name, "newModel");
+    // Curled most of the way, but not closed: wider across than a ring.
+    const Vec3 size = model->Get<MeshRenderer>()->mesh->GetBounds().Size();
+    EXPECT_GT(size.z, 2 * workpieces::RING_RADIUS + 0.003f);
 }
 
 }  // namespace
