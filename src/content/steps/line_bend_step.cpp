@@ -77,7 +77,8 @@ Asset<AnimatorController> BendController() {
 
 void AddMandrel(Ref<Node> root) {
     const Shape rod = Cylinder(0.0285f, 0.2f, 0.002f, 36).Turned({0, 0, 90}).Moved({0.08f, 0, 0});
-    AddPart(AddNode(root, "Mandrel", {AXIS}), "Rod", rod, Metal(STEEL_METAL, 0.2f));
+    // Dark, so that the curling spoon stands out against it.
+    AddPart(AddNode(root, "Mandrel", {AXIS}), "Rod", rod, Paint(INK, 0.3f));
     const float height = AXIS.y - stage::BENCH_TOP;
     const Shape post = RoundedBox({0.034f, height, 0.034f}, 0.006f).Moved({0.16f, -height / 2, 0});
     const Shape head = RoundedBox({0.06f, 0.07f, 0.07f}, 0.012f).Moved({0.16f, 0, 0});
