@@ -1,5 +1,6 @@
 // "Scenes/Levels/NutRing", loaded beside "Main" for a day of the nut ring: its controller and its steps, each
 // inactive until the controller runs it.
+#include "content/steps/ring_finishing.h"
 #include "steps/abrase/abrase_step.h"
 #include "steps/choice/choose_objective_step.h"
 #include "steps/controllers/nut_step_controller.h"
@@ -10,18 +11,12 @@
 namespace bauble {
 namespace {
 
-template <class Step>
-Ref<Step> AddStep(const char* key) {
-    const Ref<Node> step = Instantiate(Assets::LoadTemplate(key));
-    step->SetActive(false);
-    return step->Get<Step>();
-}
-
 void NutRingScene() {
     Ref<NutStepController> controller = Node::Create("NutStepController")->Add<NutStepController>();
     controller->chooseObjectiveStep = AddStep<ChooseObjectiveStep>("ChooseObjectiveStep");
     controller->cutStep = AddStep<CutStep>(NutStepController::CUT_STEP_KEY);
     controller->abraseStep = AddStep<AbraseStep>(NutStepController::ABRASE_STEP_KEY);
+    AddFinishChoice(*controller);
     controller->ringShowStep = AddStep<RingShowStep>("RingShowStep");
     controller->takePhotoStep = AddStep<TakePhotoStep>("TakePhotoStep");
 }

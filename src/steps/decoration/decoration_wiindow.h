@@ -1,0 +1,31 @@
+#pragma once
+
+#include "steps/decoration/sticker_control.h"
+#include "steps/framework/base_window.h"
+
+namespace bauble {
+
+class DecorationStep;
+
+// The charm menu, Done, the pinch hint, the undo button and the handle of the selected charm.
+class DecorationWiindow : public BaseWindow {
+public:
+    Ref<UiRect> partControlUI;
+    Ref<Node> pinch;
+
+    COPIED_FIELDS(BaseWindow, partControlUI, pinch)
+
+    Ref<DecorationStep> decorationStep() const { return step; }
+    void setDecorationStep(Ref<DecorationStep> value) { step = value; }
+    void ShowPinch(bool show) { pinch->SetActive(show); }
+    // Takes every charm off the ring, the selected one too.
+    void Undo();
+
+protected:
+    void Awake() override;
+
+private:
+    OptionalRef<DecorationStep> step;
+};
+
+}  // namespace bauble
