@@ -23,6 +23,7 @@ void Seat(Ref<Node> child, Ref<Node> parent, Vec3 localPosition) {
     child->SetLocalPosition(localPosition);
     child->SetLocalRotation(Quat());
     child->SetLocalScale(ONE);
+    child->SetActive(true);
 }
 
 }  // namespace

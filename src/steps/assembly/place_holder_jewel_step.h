@@ -37,6 +37,9 @@ public:
 
     Ref<Pedestal> SelectedPedestal() const { return selectedPedestal; }
     Ref<Jewel> SelectedJewel() const { return selectedJewel; }
+    // Empty until a colour is picked.
+    Asset<Material> SelectedHolderMaterial() const { return selectedHolderMaterial; }
+    Asset<Material> SelectedJewelMaterial() const { return selectedJewelMaterial; }
     // In the ring's space.
     Vec3 PedestalFinalPosition() const { return pedestalFinalPosition; }
 

@@ -72,6 +72,7 @@ TEST_F(PlaceHolderJewelStepTest, AHolderSitsOnTopOfTheRingAndKeepsItsGemThroughA
     const Ref<Pedestal> first = step->SelectedPedestal();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->node->Parent(), ring);
+    EXPECT_TRUE(first->CachedRenderer()->node->IsShown());
     EXPECT_THAT(first->node->Position(),
                 IsNear(RingTop() - Vec3(0, PlaceHolderJewelStep::SEAT_DEPTH, 0), 5e-4f));
     EXPECT_TRUE(window->IsJewelTabEnabled());
@@ -88,6 +89,7 @@ TEST_F(PlaceHolderJewelStepTest, AHolderSitsOnTopOfTheRingAndKeepsItsGemThroughA
     const Ref<Jewel> gem = step->SelectedJewel();
     ASSERT_TRUE(gem);
     EXPECT_EQ(gem->node->Parent(), first->node);
+    EXPECT_TRUE(gem->CachedRenderer()->node->IsShown());
     EXPECT_TRUE(window->doneButton->node->IsActive());
     TakePicture("holder_and_gem");
 

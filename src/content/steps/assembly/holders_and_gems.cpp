@@ -19,6 +19,8 @@ namespace {
 
 using namespace kit;
 
+// The models are drawn at this size, which suits a ring of the nut's radius.
+constexpr float ITEM_SCALE = 1.6f;
 constexpr float CUP_FOOT = 0.0042f;
 constexpr float CUP_RIM = 0.0056f;
 constexpr float PRONG = 0.0008f;
@@ -118,14 +120,15 @@ Ref<Node> ItemTemplate(const std::string& key, int id, const Shape& shape, Asset
     Ref<Node> root = Node::Create(key);
     root->SetActive(false);
     root->layer = layer;
-    Ref<MeshRenderer> model = AddPart(root, "Model", shape, material, {{0, modelHeight, 0}});
+    Ref<MeshRenderer> model =
+        AddPart(root, "Model", shape, material, {{0, modelHeight * ITEM_SCALE, 0}, {}, Vec3(ITEM_SCALE)});
     model->node->layer = layer;
     Ref<BoxCollider> box = root->Add<BoxCollider>();
-    box->center = {0, modelHeight + SEAT_HEIGHT / 2, 0};
-    box->size = Vec3(0.016f);
+    box->center = {0, (modelHeight + SEAT_HEIGHT / 2) * ITEM_SCALE, 0};
+    box->size = Vec3(0.016f * ITEM_SCALE);
     Ref<Item> item = root->template Add<Item>();
     item->model = model->node;
-    item->tweezerTarget = AddNode(root, "TweezerTarget", {{0, modelHeight + 0.004f, 0}});
+    item->tweezerTarget = AddNode(root, "TweezerTarget", {{0, (modelHeight + 0.004f) * ITEM_SCALE, 0}});
     item->id = id;
     return root;
 }
@@ -139,7 +142,8 @@ Ref<Node> GemTemplate(int id) {
     Ref<Node> root =
         ItemTemplate<Jewel>(GemKey(id), id, GemShape(id), Gem(CUT_COLORS[id]), Layer::Jewel, SEAT_HEIGHT);
     // Glints that come and go over the stone as it turns.
-    AddTwinkles(root, GEM_RADIUS * 1.2f)->node->SetLocalPosition({0, SEAT_HEIGHT + 0.002f, 0});
+    AddTwinkles(root, GEM_RADIUS * ITEM_SCALE)
+        ->node->SetLocalPosition({0, (SEAT_HEIGHT + 0.002f) * ITEM_SCALE, 0});
     return root;
 }
 

@@ -8,7 +8,8 @@ namespace bauble::assembly {
 inline constexpr int HOLDER_COUNT = 6;
 inline constexpr int GEM_COUNT = 8;
 inline constexpr int COLOR_COUNT = 4;
-// A holder's origin is the foot that sits on the ring; a gem's is the seat, where it lies in its holder.
+// Before the models' scale. A holder's origin is its foot, which sits on the ring, and a gem sits at its
+// holder's origin: its stone lies the seat's height above its own.
 inline constexpr float SEAT_HEIGHT = 0.0068f;
 inline constexpr float GEM_RADIUS = 0.0062f;
 

@@ -18,6 +18,7 @@ constexpr float ITEM_MENU_BOTTOM = COLOR_MENU_BOTTOM + ITEM_MENU_HEIGHT;
 constexpr float TABS_Y = ITEM_MENU_BOTTOM + ITEM_MENU_HEIGHT + 70;
 // The hand's anchor: its two places lie over the item row and over the colour row.
 constexpr float HAND_ANCHOR_Y = ITEM_MENU_BOTTOM + 150;
+constexpr float RING_RAISE = 0.024f;
 const Vec2 TAB_SIZE{280, 120};
 const Vec2 ACTION_SIZE{330, 130};
 
@@ -93,7 +94,8 @@ Ref<Node> PlaceHolderJewelStepTemplate() {
     Ref<Node> root = Node::Create(PlaceHolderJewelStep::TEMPLATE_KEY);
     root->SetActive(false);
     Ref<PlaceHolderJewelStep> step = root->Add<PlaceHolderJewelStep>();
-    step->targetSlot = AddNode(root, "TargetSlot", {stage::SHOW_POSITION});
+    // Higher than where it is shown, clear of the two rows of menus, with room above it for the gem.
+    step->targetSlot = AddNode(root, "TargetSlot", {stage::SHOW_POSITION + Vec3(0, RING_RAISE, 0)});
     step->holderConfig = Assets::Load<PedestalConfig>(assembly::PEDESTAL_CONFIG);
     step->jewelConfig = Assets::Load<JewelConfig>(assembly::JEWEL_CONFIG);
     step->holderMaterilConfig = Assets::Load<MaterialConfig>(assembly::HOLDER_MATERIALS);
