@@ -126,9 +126,12 @@ Ref<UiRect> AddHandle(Ref<Node> parent) {
     sticker->sizeScope = {0.6f, 2.4f};
     sticker->m_RemoveButton =
         AddIconButton(handle->node, "Remove", At({0, 1}, {0, 0}, ROUND_BUTTON_SIZE), "ui/close", CORAL);
-    Ref<Node> corner = AddPanel(handle->node, "Corner", At({1, 0}, {0, 0}, ROUND_BUTTON_SIZE), SKY, 70)->node;
-    corner->Get<Panel>()->borderWidth = 6;
-    corner->Get<Panel>()->borderColor = WHITE;
+    Ref<Panel> knob = AddPanel(handle->node, "Corner", At({1, 0}, {0, 0}, ROUND_BUTTON_SIZE), SKY, 70);
+    knob->borderWidth = 6;
+    knob->borderColor = WHITE;
+    // It is dragged, so it catches touches.
+    knob->raycastTarget = true;
+    const Ref<Node> corner = knob->node;
     AddPicture(corner, "Icon", Cover(Vec2(28)), "ui/replay");
     sticker->m_spinButton = corner->Add<ComUiDragOperationControl>();
     return handle;
