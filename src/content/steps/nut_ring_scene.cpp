@@ -16,6 +16,7 @@ void NutRingScene() {
     controller->chooseObjectiveStep = AddStep<ChooseObjectiveStep>("ChooseObjectiveStep");
     controller->cutStep = AddStep<CutStep>(NutStepController::CUT_STEP_KEY);
     controller->abraseStep = AddStep<AbraseStep>(NutStepController::ABRASE_STEP_KEY);
+    AddEngraving(*controller);
     AddFinishChoice(*controller);
     controller->ringShowStep = AddStep<RingShowStep>("RingShowStep");
     controller->takePhotoStep = AddStep<TakePhotoStep>("TakePhotoStep");

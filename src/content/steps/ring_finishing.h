@@ -15,8 +15,11 @@ Ref<Step> AddStep(const char* key) {
     return step->Get<Step>();
 }
 
+// The engraving, appended to the controller's list. A scene adds its paint choice before it.
+void AddEngraving(BaseStepController& controller);
+
 // The choice of finish between the holder and gem and the charms, which holds both of those steps, appended
-// to the controller's list. A scene adds its paint choice and its engraving before it.
+// to the controller's list, after the engraving.
 void AddFinishChoice(BaseStepController& controller);
 
 }  // namespace bauble
