@@ -40,6 +40,10 @@ protected:
         Camera::Main()->node->SetPosition(view->Position());
         Camera::Main()->node->SetRotation(view->Rotation());
         Camera::Main()->fieldOfView = step->virtualCamera->fieldOfView;
+        // The counter's camera, which a level's scene leaves off, is not in the way of the pictures.
+        for (Ref<Camera> each : Scenes::FindAll<Camera>()) {
+            if (each->node->name == "Shop Camera") each->SetEnabled(false);
+        }
     }
 
     Ref<Text> Engraved() const { return step->SignatureGo()->Find("Canvas/mask/sculptureText")->Get<Text>(); }
@@ -81,6 +85,7 @@ TEST_F(SignatureStepTest, ATypedNameIsEngravedOnlyWhileTheFingerIsHeldAndStaysOn
     const Ref<SignatureWindow> window = step->Window();
     EXPECT_FALSE(window->doneButton->node->IsShown());
     EXPECT_FALSE(window->fontToggles->IsShown());
+
     // Accents count as one character each.
     TypeName("Zoé");
     EXPECT_EQ(Engraved()->text, "Zoé");

@@ -8,6 +8,7 @@
 #include "content/workpieces/nuts.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/mask.h"
+#include "shell/utilities/utils.h"
 #include "steps/signature/signature_step.h"
 
 namespace bauble {
@@ -30,7 +31,7 @@ constexpr int PATH_POINTS = 9;
 
 // The ring as the engraving holds it, and the view down into it onto the lettering.
 constexpr float VIEW_PITCH = 55;
-constexpr float VIEW_DISTANCE = 0.3f;
+constexpr float VIEW_DISTANCE = 0.36f;
 constexpr float VIEW_FIELD_OF_VIEW = 22;
 
 // Dancing Script, Kaushan Script and Lobster, each plain and engraved.
@@ -61,7 +62,7 @@ Ref<Node> SignatureGo() {
     canvasRect->node->SetLocalScale(Vec3(CANVAS_SCALE));
     canvasRect->node->Add<Canvas>()->mode = Canvas::Mode::World;
     // The letters not yet cut: a faint trace of the name.
-    Ref<CurvedText> normal = AddLettering(canvasRect->node, "normal", WHITE.WithAlpha(0.45f), LETTER_RADIUS);
+    Ref<CurvedText> normal = AddLettering(canvasRect->node, "normal", INK.WithAlpha(0.3f), LETTER_RADIUS);
     normal->node->SetLocalPosition({0, 0, LETTER_RADIUS});
     // What the engraver has cut so far: the mask's fill reveals it from the left.
     Ref<UiRect> maskRect = AddRect(canvasRect->node, "mask", Middle({}, TEXT_SIZE + Vec2(40, 0)));
@@ -78,6 +79,9 @@ Ref<Node> SignatureGo() {
     // A bright lower edge, as of a cut that catches the light.
     engraved->shadowColor = WHITE.WithAlpha(0.8f);
     engraved->shadowOffset = {0, -5};
+
+    // It lies on the ring, so the cameras that see the ring see it.
+    Utils::SetLayerRecursively(canvasRect->node, Layer::Default);
 
     // The engraver's path runs along the mask's width, bent as the letters are, in the root's space.
     Ref<bauble::Spline> path = AddWith<bauble::Spline>(root, "Path");
@@ -116,7 +120,7 @@ Ref<Node> SignatureStepTemplate() {
     Ref<SignatureStep> step = root->Add<SignatureStep>();
     step->objectiveWrap = AddNode(root, "ObjectiveWrap", {stage::SHOW_POSITION});
     // Down into the ring, onto the bottom of its bore.
-    const Vec3 lookAt = stage::SHOW_POSITION + Vec3(0, -workpieces::RING_INNER_RADIUS + 0.008f, 0);
+    const Vec3 lookAt = stage::SHOW_POSITION + Vec3(0, -workpieces::RING_INNER_RADIUS + 0.002f, 0);
     const Vec3 forward{std::cos(glm::radians(VIEW_PITCH)), -std::sin(glm::radians(VIEW_PITCH)), 0};
     Ref<VirtualCamera> camera =
         AddWith<VirtualCamera>(root, "Camera", {lookAt - forward * VIEW_DISTANCE, {VIEW_PITCH, 90, 0}});
@@ -146,40 +150,39 @@ Ref<Node> AddFontToggles(Ref<Node> parent, float y) {
     Ref<ToggleGroup> group = row->Add<ToggleGroup>();
     constexpr float GAP = 230;
     for (int i = 0; i < std::ssize(FONTS); ++i) {
+        // Cream while off; the lettering's colour shows while it is on.
         Ref<Panel> chip =
-            AddPanel(row, fmt::format("Font{}", i), Middle({(i - 1) * GAP, 0}, {200, 140}), GRAPE, 40);
+            AddPanel(row, fmt::format("Font{}", i), Middle({(i - 1) * GAP, 0}, {200, 140}), CREAM, 40);
         chip->raycastTarget = true;
         chip->borderWidth = 6;
-        chip->borderColor = WHITE;
-        Ref<Panel> off = AddPanel(chip->node, "Off", Cover(Vec2(6)), CREAM, 34);
+        chip->borderColor = GRAPE;
+        Ref<Toggle> toggle = chip->node->Add<Toggle>();
+        toggle->checkMark = AddPanel(chip->node, "On", Cover(Vec2(6)), GRAPE, 34)->node;
         Ref<Text> label = GameWritten(AddLabel(chip->node, "Label", Cover({16, 8}), "", {78, WHITE}));
         label->text = FONT_NAMES[i];
         label->font = Assets::Load<Font>(FONTS[i]);
-        Ref<Toggle> toggle = chip->node->Add<Toggle>();
-        toggle->checkMark = AddRect(chip->node, "On")->node;
-        // The cream card covers the chip while it is off.
-        off->node->SetParent(chip->node, Keep::Local);
         toggle->SetGroup(group);
         toggle->SetIsOnWithoutNotify(i == 0);
-        off->node->SetActive(false);
     }
     return row;
 }
 
 Ref<Slider> AddEngravingBar(Ref<Node> parent) {
-    Ref<Node> bar = AddRect(parent, "Progress", Bottom({0, 420}, {760, 60}))->node;
+    Ref<Node> bar = AddRect(parent, "Progress", Bottom({0, 660}, {760, 60}))->node;
     Ref<Panel> groove = AddPanel(bar, "Groove", Cover(), INK, 30);
     groove->borderWidth = 6;
     groove->borderColor = WHITE;
     Ref<UiRect> fill = AddPanel(groove->node, "Fill", Cover(Vec2(10)), GOLD, 20)->GetRect();
     Ref<Slider> slider = bar->Add<Slider>();
     slider->fill = fill;
+    slider->greysOut = false;
     slider->SetInteractable(false);
     return slider;
 }
 
 Ref<Node> AddTapTip(Ref<Node> parent) {
-    Ref<Node> tip = AddRect(parent, "TapTip", At({0.5f, 0.3f}, {}, {760, 330}))->node;
+    // Where the name's field was, under the letterings.
+    Ref<Node> tip = AddRect(parent, "TapTip", Bottom({0, 180}, {760, 330}))->node;
     Ref<Node> panel = AddPanel(tip, "Panel", Top({0, 0}, {700, 120}), INK.WithAlpha(0.72f), 56)->node;
     GameWritten(AddLabel(panel, "Text", Cover({30, 10}), "", TIP));
     Ref<Image> hand = AddPicture(tip, "Hand", Bottom({60, 0}, {200, 200}), "ui/hand");
