@@ -20,7 +20,7 @@ namespace {
 using namespace kit;
 
 // The models are drawn at this size, which suits a ring of the nut's radius.
-constexpr float ITEM_SCALE = 1.6f;
+constexpr float ITEM_SCALE = 1.45f;
 constexpr float CUP_FOOT = 0.0042f;
 constexpr float CUP_RIM = 0.0056f;
 constexpr float PRONG = 0.0008f;
