@@ -35,9 +35,9 @@ Routine SignatureStep::StartStep() {
     co_await NextFrame();
     const Ref<Node> lettering = Instantiate(asset, renderer->node);
     signatureGo = lettering;
-    lettering->SetLocalPosition(LETTERING_POSITION);
     const Ref<BaseObjective> objective = ring->Get<BaseObjective>();
     const bool spoon = objective && objective->ObjectiveType() == ObjectiveType::Line;
+    lettering->SetLocalPosition(spoon ? SPOON_LETTERING_POSITION : LETTERING_POSITION);
     lettering->SetLocalEulerAngles(spoon ? SPOON_LETTERING_ANGLES : LETTERING_ANGLES);
     lettering->SetLocalScale(ONE);
     lettering->SetActive(true);

@@ -21,6 +21,7 @@ public:
     // along x, and the lettering is turned so that it runs along the band all the same.
     static inline const Vec3 LETTERING_POSITION{0, 0, -0.002f};
     static inline const Vec3 LETTERING_ANGLES{90, 0, 0};
+    static inline const Vec3 SPOON_LETTERING_POSITION{-0.002f, 0, 0};
     static inline const Vec3 SPOON_LETTERING_ANGLES{90, 90, 0};
     static constexpr float TOOL_OFF_DELAY = 0.5f;
     static constexpr float END_WAIT = 2.5f;

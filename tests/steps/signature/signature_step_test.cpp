@@ -147,6 +147,7 @@ TEST_F(SignatureStepTest, OnASpoonRingTheLetteringRunsAlongTheBand) {
     // The spoon's mesh has its axis along x: the text's lines stack along it.
     EXPECT_THAT(lettering->LocalRotation() * UP, IsNear(Vec3(1, 0, 0), 1e-4f));
     EXPECT_THAT(lettering->LocalRotation() * Vec3(0, 0, 1), IsNear(Vec3(0, -1, 0), 1e-4f));
+    EXPECT_THAT(lettering->LocalPosition(), IsNear(Vec3(-0.002f, 0, 0), 1e-6f));
 }
 
 TEST_F(SignatureStepTest, ARingTooThinToEngraveEndsTheStepAtOnce) {

@@ -118,7 +118,9 @@ Ref<Node> DecorationStepTemplate() {
 // right.
 Ref<UiRect> AddHandle(Ref<Node> parent) {
     Ref<UiRect> handle = AddRect(parent, "PartControl", Middle({0, 0}, Vec2(HANDLE_SIZE)));
-    Ref<Panel> frame = AddPanel(handle->node, "Frame", Cover(), CLEAR, 18);
+    // A clear face inside a white line; the colour multiplies both.
+    Ref<Panel> frame = AddPanel(handle->node, "Frame", Cover(), WHITE, 18);
+    frame->topColor = frame->bottomColor = WHITE.WithAlpha(0.12f);
     frame->borderWidth = 6;
     frame->borderColor = WHITE.WithAlpha(0.9f);
     Ref<StickerControl> sticker = handle->node->Add<StickerControl>();
