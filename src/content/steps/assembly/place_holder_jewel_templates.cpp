@@ -78,10 +78,12 @@ Ref<Node> PlaceHolderJewelWindowTemplate() {
 
     window->leftTabButton = AddButton(root, "HolderTab", Bottom({-360, TABS_Y}, TAB_SIZE), "HOLDER", GRAPE);
     window->rightTabButton = AddButton(root, "GemTab", Bottom({-60, TABS_Y}, TAB_SIZE), "GEM", BERRY);
+    // The open page's tab keeps its colour; it only stops answering.
+    window->leftTabButton->greysOut = window->rightTabButton->greysOut = false;
     window->leftTabButton->SetInteractable(false);
-    // Opened by the first holder.
+    // Opened by the first holder; until then it is dimmed.
     window->rightTabButton->SetEnabled(false);
-    window->rightTabButton->face->Get<Image>()->color = Color::Hex(0xB0B0B0);
+    window->rightTabButton->face->Get<Image>()->color = Color(0.55f, 0.55f, 0.6f, 0.7f);
     window->nextButton = AddButton(root, "Next", Bottom({310, TABS_Y}, ACTION_SIZE), "NEXT", SKY);
     window->nextButton->node->SetActive(false);
     window->doneButton = AddButton(root, "Done", Bottom({310, TABS_Y}, ACTION_SIZE), "DONE");
