@@ -7,16 +7,13 @@
 #include "shell/sound/sound_manager.h"
 #include "shell/windows/ui_manager.h"
 #include "shell/windows/ui_utils.h"
-#include "steps/framework/objectives.h"
+#include "steps/assembly/ring_seat.h"
 
 namespace bauble {
 namespace {
 
 constexpr char EVENT_NAME[] = "Place Holder & Diamond";
 constexpr char POP_SOUND[] = "pop_decoration";
-
-// A spoon ring lies with its band's top down until it is turned over.
-const Vec3 SPOON_RING_TURN{180, 0, 0};
 
 void Seat(Ref<Node> child, Ref<Node> parent, Vec3 localPosition) {
     child->SetParent(parent, Keep::Local);
@@ -35,15 +32,7 @@ void PlaceHolderJewelStep::SetTarget(Ref<Node> value) {
 
 void PlaceHolderJewelStep::OnTargetChanged(Ref<Node> ring, float time) {
     AbstractStep::OnTargetChanged(ring, time);
-    const Ref<BaseObjective> objective = ring->Get<BaseObjective>();
-    if (!objective || objective->ObjectiveType() != ObjectiveType::Line) return;
-    const Ref<MeshRenderer> mesh = ring->GetInChildren<MeshRenderer>(Search::All);
-    if (!mesh) return;
-    const Ref<Node> model = mesh->node;
-    const Quat from = model->LocalRotation();
-    const Quat to = Quat(glm::radians(SPOON_RING_TURN));
-    Tween::Value(model, 0, 1, time,
-                 [model, from, to](float v) { model->SetLocalRotation(Lerp(from, to, v)); });
+    TurnSpoonRingOver(ring, time);
 }
 
 Routine PlaceHolderJewelStep::StartStep() {

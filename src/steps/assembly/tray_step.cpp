@@ -7,12 +7,11 @@
 #include "platform/tweens/tween.h"
 #include "progression/flow/game_manager.h"
 #include "shell/windows/ui_manager.h"
+#include "steps/assembly/ring_seat.h"
 #include "steps/framework/objectives.h"
 
 namespace bauble {
 namespace {
-
-const Vec3 SPOON_RING_TURN{180, 0, 0};
 
 void SetColliderEnabled(Ref<TrayItem> item, bool enabled) {
     if (const Ref<Collider> collider = item->node->Get<Collider>()) collider->SetEnabled(enabled);
@@ -168,13 +167,7 @@ void PedestalStep::SetTarget(Ref<Node> value) {
 
 void PedestalStep::OnTargetChanged(Ref<Node> ring, float time) {
     AbstractStep::OnTargetChanged(ring, time);
-    const Ref<BaseObjective> objective = ring->Get<BaseObjective>();
-    if (!objective || objective->ObjectiveType() != ObjectiveType::Line) return;
-    const Ref<Node> model = ring->GetInChildren<MeshRenderer>(Search::All)->node;
-    const Quat from = model->LocalRotation();
-    const Quat to = Quat(glm::radians(SPOON_RING_TURN));
-    Tween::Value(model, 0, 1, time,
-                 [model, from, to](float v) { model->SetLocalRotation(Lerp(from, to, v)); });
+    TurnSpoonRingOver(ring, time);
 }
 
 std::vector<TrayStep::Entry> PedestalStep::Entries() const {
