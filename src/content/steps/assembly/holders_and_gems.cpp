@@ -142,8 +142,9 @@ Ref<Node> GemTemplate(int id) {
     Ref<Node> root =
         ItemTemplate<Jewel>(GemKey(id), id, GemShape(id), Gem(CUT_COLORS[id]), Layer::Jewel, SEAT_HEIGHT);
     // Glints that come and go over the stone as it turns.
-    AddTwinkles(root, GEM_RADIUS * ITEM_SCALE)
-        ->node->SetLocalPosition({0, (SEAT_HEIGHT + 0.002f) * ITEM_SCALE, 0});
+    Ref<ParticleSystem> glints = AddTwinkles(root, 1.8f * GEM_RADIUS * ITEM_SCALE);
+    glints->node->SetLocalPosition({0, (SEAT_HEIGHT + 0.002f) * ITEM_SCALE, 0});
+    glints->emissionRate = 14;
     return root;
 }
 
