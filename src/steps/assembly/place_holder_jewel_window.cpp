@@ -3,6 +3,7 @@
 #include "platform/base/time.h"
 #include "progression/flow/game_manager.h"
 #include "steps/assembly/place_holder_jewel_step.h"
+#include "steps/framework/menu_model_icons.h"
 #include "steps/framework/pulsing_button.h"
 
 namespace bauble {
@@ -12,6 +13,8 @@ void PlaceHolderJewelWindow::Start() {
     holderColorMenu->SetMenuConfig(holderColorMenuConfig);
     jewelMenu->SetMenuConfig(jewelMenuConfig);
     jewelColorMenu->SetMenuConfig(jewelColorMenuConfig);
+    ShowModelIcons(holderMenu, holderIconAngles);
+    ShowModelIcons(jewelMenu, jewelIconAngles);
     // The actions are read when an entry is clicked, so the step may set them before or after this.
     holderMenu->SetMenuSelectedAction(
         [this](int id) { onMenuClicked(holderMenuAction, GameItemType::Pedestal, id); });

@@ -35,10 +35,14 @@ public:
     Asset<HorizontalScrollMenuConfig> jewelColorMenuConfig;
     Ref<Button> leftTabButton;
     Ref<Button> rightTabButton;
+    // How the item menus' pictures show their models.
+    Vec3 holderIconAngles{};
+    Vec3 jewelIconAngles{};
 
     COPIED_FIELDS(UIWindow, holderTabContent, jewelTabContent, clickGesture, clickGestureRect, doneButton,
                   nextButton, holderMenu, holderColorMenu, jewelMenu, jewelColorMenu, holderMenuConfig,
-                  holderColorMenuConfig, jewelMenuConfig, jewelColorMenuConfig, leftTabButton, rightTabButton)
+                  holderColorMenuConfig, jewelMenuConfig, jewelColorMenuConfig, leftTabButton, rightTabButton,
+                  holderIconAngles, jewelIconAngles)
 
     using MenuAction = std::function<void(int id)>;
     // Called every frame while a rotation button is held, with 1 for the left one and -1 for the right.

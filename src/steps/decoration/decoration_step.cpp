@@ -8,6 +8,7 @@
 #include "shell/windows/ui_manager.h"
 #include "shell/windows/ui_utils.h"
 #include "steps/decoration/part_control.h"
+#include "steps/framework/menu_model_icons.h"
 
 namespace bauble {
 namespace {
@@ -23,6 +24,7 @@ Routine DecorationStep::StartStep() {
     decorationWiindow = window;
     window->setDecorationStep(this);
     window->SetMenuConfig(menuConfig);
+    ShowModelIcons(window->GetMenu(), window->iconModelAngles);
     window->ShowDoneButton(true);
     window->ShowMenu(true);
     window->ShowClickMenuTip(true, "");

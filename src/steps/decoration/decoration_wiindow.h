@@ -12,8 +12,10 @@ class DecorationWiindow : public BaseWindow {
 public:
     Ref<UiRect> partControlUI;
     Ref<Node> pinch;
+    // How the menu's pictures show the charms.
+    Vec3 iconModelAngles{};
 
-    COPIED_FIELDS(BaseWindow, partControlUI, pinch)
+    COPIED_FIELDS(BaseWindow, partControlUI, pinch, iconModelAngles)
 
     Ref<DecorationStep> decorationStep() const { return step; }
     void setDecorationStep(Ref<DecorationStep> value) { step = value; }

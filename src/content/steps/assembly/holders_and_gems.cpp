@@ -118,7 +118,6 @@ template <class Item>
 Ref<Node> ItemTemplate(const std::string& key, int id, const Shape& shape, Asset<Material> material,
                        Layer layer, float modelHeight) {
     Ref<Node> root = Node::Create(key);
-    root->SetActive(false);
     root->layer = layer;
     Ref<MeshRenderer> model =
         AddPart(root, "Model", shape, material, {{0, modelHeight * ITEM_SCALE, 0}, {}, Vec3(ITEM_SCALE)});

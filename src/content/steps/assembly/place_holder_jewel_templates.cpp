@@ -22,13 +22,15 @@ constexpr float RING_RAISE = 0.024f;
 const Vec2 TAB_SIZE{280, 120};
 const Vec2 ACTION_SIZE{330, 130};
 
-Asset<HorizontalScrollMenuConfig> ItemMenu(GameItemType type, int count, const char* iconPrefix) {
+Asset<HorizontalScrollMenuConfig> ItemMenu(GameItemType type, int count, const char* iconPrefix,
+                                           std::string (*modelKey)(int)) {
     Asset<HorizontalScrollMenuConfig> config = MakeAsset<HorizontalScrollMenuConfig>();
     config->ItemType = type;
     config->ItemAssetReference = MENU_ITEM_TEMPLATE;
     for (int id = 0; id < count; ++id) {
-        config->menuItemDatas.push_back(
-            {.Id = id, .IconSpriteRef = fmt::format("unlocks/{}_{}", iconPrefix, id)});
+        config->menuItemDatas.push_back({.Id = id,
+                                         .ModelAssetRef = modelKey(id),
+                                         .IconSpriteRef = fmt::format("unlocks/{}_{}", iconPrefix, id)});
     }
     return config;
 }
@@ -68,8 +70,12 @@ Ref<Node> PlaceHolderJewelWindowTemplate() {
     window->jewelMenu = AddItemMenu(window->jewelTabContent, "GemMenu", ITEM_MENU_BOTTOM);
     window->jewelColorMenu = AddItemMenu(window->jewelTabContent, "GemColorMenu", COLOR_MENU_BOTTOM);
 
-    window->holderMenuConfig = ItemMenu(GameItemType::Pedestal, assembly::HOLDER_COUNT, "Pedestal");
-    window->jewelMenuConfig = ItemMenu(GameItemType::Jewel, assembly::GEM_COUNT, "Jewel");
+    window->holderMenuConfig =
+        ItemMenu(GameItemType::Pedestal, assembly::HOLDER_COUNT, "Pedestal", assembly::HolderKey);
+    window->holderIconAngles = {0, 20, 0};
+    window->jewelMenuConfig = ItemMenu(GameItemType::Jewel, assembly::GEM_COUNT, "Jewel", assembly::GemKey);
+    // Its table towards the camera, a little tilted, so that its cut shows.
+    window->jewelIconAngles = {0, 0, 35};
     window->holderColorMenuConfig =
         ColorMenu(GameItemType::PedestalColor, "ui/ring",
                   {GOLD_METAL, SILVER_METAL, ROSE_GOLD_METAL, Color::Hex(0xD9C8FF)});

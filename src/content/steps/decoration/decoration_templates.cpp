@@ -70,7 +70,6 @@ std::vector<Charm> Charms() {
 // Its face is its +z, which the step turns to the ring's surface normal.
 Ref<Node> CharmTemplate(int id, const Charm& charm) {
     Ref<Node> root = Node::Create(fmt::format("part{}", id));
-    root->SetActive(false);
     root->layer = Layer::Decoration;
     const Shape body = Extrude(charm.outline, CHARM_DEPTH, CHARM_DEPTH * 0.4f).Moved({0, 0, CHARM_DEPTH / 2});
     const Asset<Material> material =
@@ -87,8 +86,9 @@ Asset<HorizontalScrollMenuConfig> CharmMenu() {
     config->ItemType = GameItemType::Decoration;
     config->ItemAssetReference = MENU_ITEM_TEMPLATE;
     for (int id = 1; id <= CHARM_COUNT; ++id) {
-        config->menuItemDatas.push_back(
-            {.Id = id, .IconSpriteRef = fmt::format("unlocks/Decoration_{}", id)});
+        config->menuItemDatas.push_back({.Id = id,
+                                         .ModelAssetRef = fmt::format("part{}", id),
+                                         .IconSpriteRef = fmt::format("unlocks/Decoration_{}", id)});
     }
     return config;
 }
@@ -155,6 +155,8 @@ Ref<Node> AddPinchHint(Ref<Node> parent) {
 Ref<Node> DecorationWiindowTemplate() {
     Ref<Node> root = AddRect(nullptr, "UI_DecorationWiindow")->node;
     Ref<DecorationWiindow> window = root->Add<DecorationWiindow>();
+    // The charm's face, its +z, towards the camera.
+    window->iconModelAngles = {0, -90, 0};
     // Under the rest, so that the menu and the buttons stay on top of it.
     window->partControlUI = AddHandle(root);
     constexpr float MENU_BOTTOM = 60;
