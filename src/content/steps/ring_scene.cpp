@@ -1,5 +1,6 @@
 #include "content/steps/ring_scene.h"
 
+#include "content/steps/ring_finishing.h"
 #include "steps/pack/pack_step.h"
 #include "steps/photo/take_photo_step.h"
 #include "steps/show/ring_show_step.h"
@@ -7,6 +8,8 @@
 namespace bauble {
 
 void AddRingEnding(BaseStepController& controller) {
+    AddEngraving(controller);
+    AddFinishChoice(controller);
     controller.ringShowStep = AddStep<RingShowStep>("RingShowStep");
     controller.packStep = AddStep<PackStep>(PackStep::TEMPLATE_KEY);
     controller.takePhotoStep = AddStep<TakePhotoStep>("TakePhotoStep");
