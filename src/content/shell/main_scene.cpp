@@ -1,6 +1,7 @@
 // "Main", which is loaded anew for every day: the cameras, the canvas, the managers, the flow and the
 // workbench.
 #include "content/kit/widgets.h"
+#include "content/progression/customers/shop_room.h"
 #include "content/stage/stage.h"
 #include "platform/render/camera.h"
 #include "progression/flow/game_controller.h"
@@ -57,6 +58,8 @@ void MainScene() {
     AddWindows(AddCameras());
     AddManagers();
     AddCopy(nullptr, stage::WORKBENCH);
+    // Loaded with every day, so that it shows the saved levels.
+    AddCopy(nullptr, shop::DECORATIONS, {shop::POSITION});
 }
 
 const Registration content([] { Assets::AddScene("Scenes/Main", MainScene); });
