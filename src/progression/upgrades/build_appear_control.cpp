@@ -31,11 +31,13 @@ void BuildAppearControl::SetWall() {
 }
 
 void BuildAppearControl::SetFloor() {
-    setTexture(m_floorRenderers,
-               TexturePath("floor", DecorateUpgradeSave::GetInstance().GetDecorationLevel(UpgradeType::Floor)));
+    setTexture(
+        m_floorRenderers,
+        TexturePath("floor", DecorateUpgradeSave::GetInstance().GetDecorationLevel(UpgradeType::Floor)));
 }
 
-void BuildAppearControl::setTexture(const std::vector<Ref<MeshRenderer>>& renderers, const std::string& path) {
+void BuildAppearControl::setTexture(const std::vector<Ref<MeshRenderer>>& renderers,
+                                    const std::string& path) {
     const Asset<Texture> texture = GameUtil::LoadObjectByKey<Texture>(path);
     if (!texture) return;
     for (Ref<MeshRenderer> renderer : renderers) renderer->OwnMaterial()->SetMainTexture(texture);

@@ -30,7 +30,8 @@ float WrapDegrees(float degrees) { return degrees - 360 * std::round(degrees / 3
 bool DecorateUpgradeControl::HaveEnoughCoinToUpgrade() {
     const DecorateUpgradeSave& save = DecorateUpgradeSave::GetInstance();
     for (UpgradeType type : m_upgradeTypes) {
-        const DecorateUpgradeData* row = DecorateUpgradeConfig::GetDecorateUpgradeData(save.GetDecorationLevel(type));
+        const DecorateUpgradeData* row =
+            DecorateUpgradeConfig::GetDecorateUpgradeData(save.GetDecorationLevel(type));
         if (!row || row->UnlockDay > save.GetLevel()) continue;
         if (save.GetCoinCount() >= DecorateUpgradeItem::Cost(type, *row)) return true;
     }
@@ -52,7 +53,8 @@ Ref<BuildAppearControl> DecorateUpgradeControl::BuildAppear() {
 }
 
 void DecorateUpgradeControl::Start() {
-    for (Ref<DecorateUpgradeItem> item : m_upgradeItems) item->OnUpgradeShop.Add(this, &DecorateUpgradeControl::OnUpgradeShop);
+    for (Ref<DecorateUpgradeItem> item : m_upgradeItems)
+        item->OnUpgradeShop.Add(this, &DecorateUpgradeControl::OnUpgradeShop);
     m_backButton->onClick.Add(this, &DecorateUpgradeControl::OnBackButtonClick);
     m_dragPanel->DragEvent.Add(this, &DecorateUpgradeControl::OnDragPanel);
     OnUpgradeButtonClick();
@@ -64,7 +66,8 @@ void DecorateUpgradeControl::OnDestroy() {
     for (Ref<DecorateUpgradeItem> item : m_upgradeItems) {
         if (item) item->OnUpgradeShop.Remove(this);
     }
-    // Gone before its flight back ended, as when the counter was left at once: the view goes back all the same.
+    // Gone before its flight back ended, as when the counter was left at once: the view goes back all the
+    // same.
     if (cameraShown && buildAppear) buildAppear->GetCamera()->node->SetActive(false);
 }
 

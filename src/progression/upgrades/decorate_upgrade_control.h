@@ -29,7 +29,8 @@ public:
 
     COPIED_FIELDS(Component, m_upgradeItems, m_backButton, m_coinBar, m_Root, m_dragPanel, MaxOffset)
 
-    static inline const std::array m_upgradeTypes{UpgradeType::Interior, UpgradeType::Wall, UpgradeType::Floor};
+    static inline const std::array m_upgradeTypes{UpgradeType::Interior, UpgradeType::Wall,
+                                                  UpgradeType::Floor};
 
     // A line can be raised today with the coins there are.
     static bool HaveEnoughCoinToUpgrade();
@@ -54,7 +55,8 @@ private:
     void ShowPanel();
     void HidePanel();
     void refreshRows();
-    void DoCameraAnim(Ref<Node> pTargetPos, float pTargetView, float pAnimTime, std::function<void()> pOverCallBack);
+    void DoCameraAnim(Ref<Node> pTargetPos, float pTargetView, float pAnimTime,
+                      std::function<void()> pOverCallBack);
     float CalculateTargetOffset(Ref<Node> pTarget) const;
     static void flash();
 

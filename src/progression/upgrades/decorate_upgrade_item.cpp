@@ -2,7 +2,9 @@
 
 namespace bauble {
 
-void DecorateUpgradeItem::Awake() { m_coinButton->onClick.Add(this, &DecorateUpgradeItem::OnCoinButtonClick); }
+void DecorateUpgradeItem::Awake() {
+    m_coinButton->onClick.Add(this, &DecorateUpgradeItem::OnCoinButtonClick);
+}
 
 int DecorateUpgradeItem::Cost(UpgradeType type, const DecorateUpgradeData& row) {
     switch (type) {

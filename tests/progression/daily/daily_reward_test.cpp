@@ -17,15 +17,12 @@ protected:
         RunFrames();
     }
 
-    // The daily button, as the counter screen has it; without `popUp`, as if it had opened by itself already.
+    // The counter screen's daily button; without `popUp`, as if its window had opened by itself already.
     Ref<DailyRewardControl> StartButton(int level, bool popUp = false) {
         DailyRewardControl::PopUpOnce = !popUp;
         LoadMain(level);
-        Ref<Node> button = Node::Create("Daily", UICanvasWindow::Instance()->content->node);
-        Ref<DailyRewardControl> control = button->Add<DailyRewardControl>();
-        control->m_UpdateTip = Node::Create("Tip", button);
         RunFrames();
-        return control;
+        return Scenes::Find<DailyRewardControl>(Search::All);
     }
 
     // Once it has popped in.
@@ -59,7 +56,7 @@ protected:
 };
 
 TEST_F(DailyRewardTest, AFirstStartSavesAnEmptyListAndTheFourthDayOpensTheWindowOnce) {
-    StartButton(2, true);
+    EXPECT_FALSE(StartButton(2, true)->node->IsActiveSelf());
     EXPECT_EQ(Prefs::GetString(DailyRewardSave::SAVEKEY), R"({"SignInFos":[]})");
     EXPECT_FALSE(ShownWindow());
 
@@ -76,8 +73,6 @@ TEST_F(DailyRewardTest, AFirstStartSavesAnEmptyListAndTheFourthDayOpensTheWindow
     // Once per process, even with a claimable day.
     Calendar::Set(DateTime(2021, 3, 6, 9));
     LoadMain(4);
-    Ref<Node> button = Node::Create("Daily", UICanvasWindow::Instance()->content->node);
-    button->Add<DailyRewardControl>()->m_UpdateTip = Node::Create("Tip", button);
     RunFrames();
     EXPECT_FALSE(ShownWindow());
 }

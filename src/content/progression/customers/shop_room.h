@@ -15,8 +15,8 @@ inline constexpr float WALL_HEIGHT = 5;
 
 // The key of the template with the counter and the furniture that stands in the room.
 inline constexpr const char* ROOM = "ShopRoom";
-// The key of the template with the wall and what hangs on it, and the floor: "Wall" and "Floor" get their look
-// from their main textures, which the decorations choose.
+// The key of the template with the wall and what hangs on it, and the floor: "Wall" and "Floor" get their
+// look from their main textures, which the decorations choose.
 inline constexpr const char* SHELL = "ShopShell";
 // The key of the template with the shell, the furniture that the player buys and the upgrade screen's camera.
 inline constexpr const char* DECORATIONS = "ShopDecorations";

@@ -1,6 +1,6 @@
 // The upgrade screen: the shop in view above, the three lines to buy in the bottom third under the thumb.
-#include "content/progression/coins/coin_widgets.h"
 #include "content/kit/widgets.h"
+#include "content/progression/coins/coin_widgets.h"
 #include "platform/ui/image.h"
 #include "progression/upgrades/decorate_upgrade_control.h"
 #include "progression/upgrades/decorate_upgrade_windows.h"
@@ -28,7 +28,8 @@ const Vec2 PRICE_SIZE{300, 140};
 // A coin and a price on a key.
 Ref<Text> AddPrice(Ref<Node> face) {
     AddPicture(face, "Coin", At({0, 0.5f}, {60, 0}, {84, 84}), "ui/coin");
-    return GameWritten(AddLabel(face, "Price", {{0, 0}, {1, 1}, {45, 0}, {-120, -30}}, "120", {60, WHITE, INK}));
+    return GameWritten(
+        AddLabel(face, "Price", {{0, 0}, {1, 1}, {45, 0}, {-120, -30}}, "120", {60, WHITE, INK}));
 }
 
 Ref<DecorateUpgradeItem> AddRow(Ref<Node> parent, const Line& line, float y) {
@@ -80,14 +81,17 @@ Ref<Node> DecorateUpgradeTemplate() {
     control->m_backButton =
         AddIconButton(control->m_Root, "Back", At({0, 1}, {110, -120}, ROUND_BUTTON_SIZE), "ui/back", CORAL);
     control->m_coinBar = AddCoinCounter(control->m_Root);
-    Ref<Panel> tray = AddPanel(control->m_Root, "Tray", Bottom({0, 330}, {1040, 660}), LILAC.WithAlpha(0.55f), 70);
+    Ref<Panel> tray =
+        AddPanel(control->m_Root, "Tray", Bottom({0, 330}, {1040, 660}), LILAC.WithAlpha(0.55f), 70);
     for (int i = 0; i < std::ssize(LINES); ++i) {
         control->m_upgradeItems[i] = AddRow(tray->node, LINES[i], FIRST_ROW_Y - ROW_GAP * i);
     }
     return root;
 }
 
-const Registration content([] { Assets::AddTemplate(DecorateUpgradeControl::WINDOW_KEY, DecorateUpgradeTemplate); });
+const Registration content([] {
+    Assets::AddTemplate(DecorateUpgradeControl::WINDOW_KEY, DecorateUpgradeTemplate);
+});
 
 }  // namespace
 }  // namespace bauble

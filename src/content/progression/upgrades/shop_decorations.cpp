@@ -31,12 +31,16 @@ struct Piece {
 };
 
 Shape Clock() {
-    Shape clock = Extrude(Circle(0.32f), 0.08f, 0.025f).Tinted(GOLD) + Extrude(Circle(0.27f), 0.1f, 0.01f).Tinted(CREAM);
+    Shape clock = Extrude(Circle(0.32f), 0.08f, 0.025f).Tinted(GOLD) +
+                  Extrude(Circle(0.27f), 0.1f, 0.01f).Tinted(CREAM);
     for (int hour = 0; hour < 12; ++hour) {
         clock += Sphere(0.018f, 8).Moved({0.22f, 0, 0.06f}).Turned({0, 0, 30.f * hour}).Tinted(INK);
     }
     clock += RoundedBox({0.02f, 0.17f, 0.02f}, 0.008f, 1).Moved({0, 0.08f, 0.07f}).Tinted(INK) +
-             RoundedBox({0.02f, 0.12f, 0.02f}, 0.008f, 1).Moved({0, 0.06f, 0.07f}).Turned({0, 0, -100}).Tinted(BERRY);
+             RoundedBox({0.02f, 0.12f, 0.02f}, 0.008f, 1)
+                 .Moved({0, 0.06f, 0.07f})
+                 .Turned({0, 0, -100})
+                 .Tinted(BERRY);
     return clock;
 }
 
@@ -49,8 +53,10 @@ Shape SideTable() {
                    Sphere(0.055f, 10).Moved(tip).Tinted(i % 2 ? BERRY : GOLD);
     }
     return Cylinder(0.38f, 0.05f, 0.015f).Moved({0, 0.72f, 0}).Tinted(CREAM) +
-           Cylinder(0.04f, 0.7f, 0, 12).Moved({0, 0.36f, 0}).Tinted(GOLD) + Cone(0.22f, 0.05f, 0.06f, 0.01f).Tinted(GOLD) +
-           (Lathe(Spline2D(vase, Ends::Open, 3), 20).Tinted(SKY) + flowers.Moved({0, 0.36f, 0})).Moved({0, 0.75f, 0});
+           Cylinder(0.04f, 0.7f, 0, 12).Moved({0, 0.36f, 0}).Tinted(GOLD) +
+           Cone(0.22f, 0.05f, 0.06f, 0.01f).Tinted(GOLD) +
+           (Lathe(Spline2D(vase, Ends::Open, 3), 20).Tinted(SKY) + flowers.Moved({0, 0.36f, 0}))
+               .Moved({0, 0.75f, 0});
 }
 
 Shape Pedestal() {
@@ -83,7 +89,10 @@ Shape Armchair() {
     const Color velvet = BERRY;
     return RoundedBox({0.8f, 0.2f, 0.7f}, 0.08f).Moved({0, 0.35f, 0}).Tinted(velvet) +
            RoundedBox({0.8f, 0.7f, 0.18f}, 0.08f).Moved({0, 0.7f, -0.28f}).Tinted(velvet) +
-           RoundedBox({0.16f, 0.4f, 0.7f}, 0.07f).Moved({0.4f, 0.5f, 0}).Doubled(0).Tinted(Lighter(velvet, 0.2f)) +
+           RoundedBox({0.16f, 0.4f, 0.7f}, 0.07f)
+               .Moved({0.4f, 0.5f, 0})
+               .Doubled(0)
+               .Tinted(Lighter(velvet, 0.2f)) +
            Cone(0.03f, 0.02f, 0.25f, 0, 10).Moved({0.33f, 0, 0.26f}).Doubled(0).Doubled(2).Tinted(GOLD);
 }
 
@@ -93,7 +102,9 @@ Shape BigVase() {
     for (int i = 0; i < 9; ++i) {
         const Vec3 tip = Euler(0, 40.f * i, 0) * Vec3(0.18f + 0.05f * (i % 3), 0.5f + 0.08f * (i % 2), 0);
         bouquet += Tube(Spline({{}, tip * 0.6f, tip}), 0.01f).Tinted(Color::Hex(0x52C98B)) +
-                   Sphere(0.08f, 10).Moved(tip).Tinted(i % 3 == 0 ? PINK : i % 3 == 1 ? CREAM : GRAPE);
+                   Sphere(0.08f, 10).Moved(tip).Tinted(i % 3 == 0   ? PINK
+                                                       : i % 3 == 1 ? CREAM
+                                                                    : GRAPE);
     }
     return Lathe(Spline2D(vase, Ends::Open, 3), 24).Tinted(MINT) + bouquet.Moved({0, 0.7f, 0});
 }
@@ -108,12 +119,14 @@ Shape Painting() {
 Shape DisplayCase() {
     Shape stock;
     for (int i = 0; i < 3; ++i) {
-        stock += Torus(0.06f, 0.015f, 20, 8).Turned({70, 0, 0}).Moved({-0.3f + 0.3f * i, 1.0f, 0}).Tinted(GOLD) +
-                 BrilliantCut(0.04f).Moved({-0.3f + 0.3f * i, 1.08f, 0}).Tinted(i == 1 ? MINT : SKY);
+        stock +=
+            Torus(0.06f, 0.015f, 20, 8).Turned({70, 0, 0}).Moved({-0.3f + 0.3f * i, 1.0f, 0}).Tinted(GOLD) +
+            BrilliantCut(0.04f).Moved({-0.3f + 0.3f * i, 1.08f, 0}).Tinted(i == 1 ? MINT : SKY);
     }
     return RoundedBox({1.1f, 0.9f, 0.55f}, 0.04f).Moved({0, 0.45f, 0}).Tinted(CREAM) +
            RoundedBox({1.14f, 0.05f, 0.6f}, 0.02f).Moved({0, 0.92f, 0}).Tinted(GOLD) +
-           RoundedBox({0.5f, 0.4f, 0.04f}, 0.02f).Moved({0.27f, 0.45f, 0.28f}).Doubled(0).Tinted(PINK) + stock;
+           RoundedBox({0.5f, 0.4f, 0.04f}, 0.02f).Moved({0.27f, 0.45f, 0.28f}).Doubled(0).Tinted(PINK) +
+           stock;
 }
 
 Shape GrandGem() {

@@ -38,7 +38,8 @@ float FromDots(Vec2 uv) {
 float Diamond(Vec2 uv) { return std::abs(uv.x - 0.5f) + std::abs(uv.y - 0.5f); }
 // A soft streak of marble, from 0 to 1.
 float Vein(Vec2 uv, float phase) {
-    const float wave = uv.y + 0.12f * std::sin(6.2832f * (uv.x * 2 + phase)) + 0.05f * std::sin(6.2832f * uv.x * 5);
+    const float wave =
+        uv.y + 0.12f * std::sin(6.2832f * (uv.x * 2 + phase)) + 0.05f * std::sin(6.2832f * uv.x * 5);
     return glm::smoothstep(0.035f, 0.0f, std::abs(glm::fract(wave) - 0.5f));
 }
 Color Boards(Vec2 uv, Color wood) {
@@ -64,7 +65,8 @@ const Pattern WALLS[DecorateUpgradeConfig::TOP_LEVEL] = {
         return x < 0.08f ? GILT : x < 0.5f ? Lighter(MINT, 0.2f) : MINT;
     },
     [](Vec2 uv) {
-        const float lattice = std::min(std::abs(glm::fract(uv.x + uv.y) - 0.5f), std::abs(glm::fract(uv.x - uv.y) - 0.5f));
+        const float lattice =
+            std::min(std::abs(glm::fract(uv.x + uv.y) - 0.5f), std::abs(glm::fract(uv.x - uv.y) - 0.5f));
         return lattice < 0.03f ? GILT : Diamond(uv) < 0.08f ? CREAM : Lighter(PINK, 0.05f);
     },
     [](Vec2 uv) {
@@ -108,8 +110,10 @@ const Pattern FLOORS[DecorateUpgradeConfig::TOP_LEVEL] = {
 
 const Registration content([] {
     for (int level = 1; level <= DecorateUpgradeConfig::TOP_LEVEL; ++level) {
-        Assets::Add<Texture>(BuildAppearControl::TexturePath("wall", level), [level] { return Paint(WALLS[level - 1]); });
-        Assets::Add<Texture>(BuildAppearControl::TexturePath("floor", level), [level] { return Paint(FLOORS[level - 1]); });
+        Assets::Add<Texture>(BuildAppearControl::TexturePath("wall", level),
+                             [level] { return Paint(WALLS[level - 1]); });
+        Assets::Add<Texture>(BuildAppearControl::TexturePath("floor", level),
+                             [level] { return Paint(FLOORS[level - 1]); });
     }
 });
 

@@ -1,0 +1,44 @@
+// The skins' previews and pictures, made from the very models that the steps use: "SkinPrefabs/saw2" is the
+// second saw. A tool's tab shows in the shop once it has models here; the hammers add theirs to TOOLS under
+// the word "hammer" with their own keys.
+#include "content/kit/parts.h"
+#include "content/tools/tools.h"
+#include "progression/skins/skin_shop_window.h"
+#include "shell/utilities/model_icon.h"
+
+namespace bauble {
+namespace {
+
+struct Tool {
+    const char* word;
+    std::span<const char* const> models;
+    // How the cell's picture sees the model.
+    Vec3 iconAngles;
+    // The picture until drawing has started.
+    const char* fallbackIcon;
+};
+
+const Tool TOOLS[] = {{"saw", tools::SAWS, {0, -60, 0}, "unlocks/saw"},
+                      {"grinder", tools::GRINDERS, {0, 30, 0}, "tools/grinder_face"}};
+
+const Registration content([] {
+    for (const Tool& tool : TOOLS) {
+        for (int i = 0; i < std::ssize(tool.models); ++i) {
+            const std::string name = tool.word + std::to_string(i + 1);
+            const std::string key = SkinShopWindow::MODEL_FOLDER + name;
+            const char* model = tool.models[i];
+            Assets::AddTemplate(key, [name, model] {
+                Ref<Node> root = Node::Create(name);
+                kit::AddCopy(root, model);
+                return root;
+            });
+            Assets::Add<Sprite>(name, [key, angles = tool.iconAngles, fallback = tool.fallbackIcon] {
+                const Asset<Sprite> icon = ModelIcon(key, angles);
+                return icon ? icon : Assets::Load<Sprite>(fallback);
+            });
+        }
+    }
+});
+
+}  // namespace
+}  // namespace bauble
