@@ -87,11 +87,11 @@ Ref<Node> SkinShopTemplate() {
         AddPicture(title->face, "Icon", At({0, 0.5f}, {60, 0}, {84, 84}), tab.icon);
         AddLabel(title->face, "Caption", {{0, 0}, {1, 1}, {40, 0}, {-110, -30}}, tab.caption,
                  {46, WHITE, INK});
-        Ref<Panel> shown = AddPanel(title->face, "Show", Cover({-8, -8}), CLEAR, 44);
+        Ref<Panel> shown = AddPanel(title->node, "Show", Cover({-8, -8}), CLEAR, 44);
         shown->borderWidth = 10;
         shown->borderColor = GOLD;
         shown->node->SetActive(false);
-        AddPicture(title->face, "reddot", At({1, 1}, {-12, -12}, {60, 60}), "ui/alert")
+        AddPicture(title->node, "reddot", At({1, 1}, {-12, -12}, {60, 60}), "ui/alert")
             ->node->SetActive(false);
         window->titleButtons.push_back(title);
 
