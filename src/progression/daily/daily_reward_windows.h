@@ -23,7 +23,8 @@ public:
     // From the claim until the mask lifts; after the last day the window closes a little later.
     static constexpr float CLAIM_SECONDS = 1;
     static constexpr float LAST_DAY_CLOSE_SECONDS = 1.3f;
-    static constexpr float FLYING_COIN_SCALE = 1.5f;
+    // The coins are drawn for the counter; in a small cell they start smaller.
+    static constexpr float FLYING_COIN_SCALE = 0.6f;
 
     Ref<Button> m_CloseBtn;
     Ref<Button> m_Claim;

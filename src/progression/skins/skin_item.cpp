@@ -9,6 +9,7 @@
 #include "progression/skins/skin_shop_window.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/utilities/game_util.h"
+#include "shell/utilities/model_icon.h"
 
 namespace bauble {
 namespace {
@@ -39,7 +40,9 @@ void SkinItem::Init(const std::string& type, int number, GameItemType m_itemType
     myNumber = type + std::to_string(number);
     node->name = myNumber;
     icon = node->Find("icon")->Get<Image>();
-    icon->sprite = GameUtil::LoadObjectByKey<Sprite>(myNumber);
+    // Drawn from the model that the steps use, once drawing has started.
+    const Asset<Sprite> drawn = ModelIcon(SkinShopWindow::MODEL_FOLDER + myNumber, SkinShopWindow::IconAngles(type));
+    icon->sprite = drawn ? drawn : GameUtil::LoadObjectByKey<Sprite>(myNumber);
     const Ref<Node> price = node->Find(isAds ? "coinAd" : "coinBg");
     price->SetActive(true);
     coinBg = price->Get<Button>();

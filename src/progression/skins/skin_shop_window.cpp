@@ -57,6 +57,12 @@ std::optional<Bounds> BoundsOf(Ref<Node> model) {
 
 }  // namespace
 
+Vec3 SkinShopWindow::IconAngles(std::string_view toolWord) {
+    // A saw's blade and a hammer's head face the picture's camera; a grinder's wheel already does.
+    if (toolWord == "grinder") return {0, -30, 0};
+    return {0, -70, 0};
+}
+
 std::vector<std::string> SkinShopWindow::ToolWords() {
     std::vector<std::string> words;
     const std::vector<std::string> keys = Assets::TemplateKeys();

@@ -53,6 +53,8 @@ public:
     void UpdateMinSkinValue();
     void SetUIpanel(Ref<CustomerWindow> panel) { m_uiPanel = panel; }
 
+    // How a cell's picture sees the tool's model.
+    static Vec3 IconAngles(std::string_view toolWord);
     // The words of the tools whose models there are, in the order of the tabs.
     static std::vector<std::string> ToolWords();
 

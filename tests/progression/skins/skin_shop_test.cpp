@@ -4,6 +4,7 @@
 #include "progression/skins/skin_shop_window.h"
 #include "progression/coins/daily_reward_save.h"
 #include "shell/windows/ui_manager.h"
+#include "support/pictures.h"
 #include "support/progression_test.h"
 
 namespace bauble {
@@ -44,6 +45,8 @@ TEST_F(SkinShopTest, BuyingTheSecondSawPaysForItPicksItAndRecordsTheLowestPriceL
     ASSERT_TRUE(shop);
     EXPECT_EQ(Prefs::GetInt(SkinShopWindow::RESET_KEY), 1);
     const Ref<SkinItem> saw2 = Cell(shop, "saw2");
+    ASSERT_TRUE(saw2->icon->sprite);
+
     Tap(saw2->coinBg->node);
     RunSeconds(0.5f);
     EXPECT_EQ(DailyRewardSave::CoinCount(), 0);
@@ -109,6 +112,22 @@ TEST_F(SkinShopTest, TheFirstOpeningForgetsSkinsOfEarlierVersionsButNotTheChoice
     EXPECT_FALSE(Prefs::HasKey("skinsaw2"));
     EXPECT_EQ(Prefs::GetInt("Saw"), 2);
     EXPECT_TRUE(Cell(shop, "saw1")->coinBg->node->IsActiveSelf() == false);
+}
+
+TEST_F(SkinShopTest, EachSkinShowsItsOwnModel) {
+    StartPictures();
+    const Ref<SkinShopWindow> shop = Open(500);
+    TakePicture("skin_shop");
+    for (const char* name : {"saw1", "saw2", "saw6"}) {
+        const Ref<SkinItem> cell = Cell(shop, name);
+        ASSERT_TRUE(cell->icon->sprite) << name;
+        const Texture& picture = *cell->icon->sprite->texture;
+        int solid = 0;
+        for (int y = 0; y < picture.Height(); y += 8) {
+            for (int x = 0; x < picture.Width(); x += 8) solid += picture.GetPixel(x, y).a > 0.5f;
+        }
+        EXPECT_GT(solid, 40) << name;
+    }
 }
 
 }  // namespace

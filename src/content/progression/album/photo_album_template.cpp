@@ -12,8 +12,6 @@ using namespace kit;
 
 const Vec2 CELL_SIZE{290, 350};
 constexpr int COLUMNS = 3;
-// Over the counter screen and its pop-ups.
-constexpr int ALBUM_ORDER = 12;
 
 // Left inactive in the window, for copies to fill the grid.
 Ref<PhotoItem> AddCellPrototype(Ref<Node> parent) {
@@ -52,9 +50,6 @@ Ref<PhotoDisplayDetail> AddDetail(Ref<Node> root) {
 Ref<Node> PhotoAlbumTemplate() {
     Ref<Node> root = AddRect(nullptr, PhotoAlbumWindow::WINDOW_KEY)->node;
     Ref<PhotoAlbumWindow> window = root->Add<PhotoAlbumWindow>();
-    Ref<Canvas> canvas = root->Add<Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = ALBUM_ORDER;
     AddShade(root);
     Ref<Node> card = AddCard(root, "Card", {{0, 0}, {1, 1}, {0, -20}, {-60, -200}})->node;
     AddLabel(card, "Title", Top({0, -95}, {700, 110}), "MY JEWELS", HEADING);

@@ -16,8 +16,8 @@ using namespace kit;
 constexpr const char* BACKGROUNDS[] = {"daily_items_bg_01", "daily_items_bg_02"};
 const Vec2 CELL_SIZE{168, 196};
 constexpr float CELL_GAP = 180;
-constexpr float FIRST_ROW_Y = 330;
-constexpr float ROW_GAP = 215;
+constexpr float FIRST_ROW_Y = 360;
+constexpr float ROW_GAP = 196;
 // Over the counter screen and under the settings.
 constexpr int POPUP_ORDER = 10;
 
@@ -47,10 +47,10 @@ Ref<Node> Cell() {
 }
 
 void AddClaim(DailyRewardWindows& window, Ref<Node> card) {
-    Ref<Node> claimGroup = AddRect(card, "ClaimGroup", Bottom({0, 150}, {900, 200}))->node;
+    Ref<Node> claimGroup = AddRect(card, "ClaimGroup", Bottom({0, 140}, {900, 200}))->node;
     window.m_Claim = AddButton(claimGroup, "Claim", Middle({}, BUTTON_SIZE), "CLAIM");
 
-    Ref<Node> adGroup = AddRect(card, "AdGroup", Bottom({0, 150}, {900, 200}))->node;
+    Ref<Node> adGroup = AddRect(card, "AdGroup", Bottom({0, 140}, {900, 200}))->node;
     window.m_RVBtn = AddBlankButton(adGroup, "NextDay", Middle({-200, 0}, {420, 170}), TANGERINE);
     AddPicture(window.m_RVBtn->face, "Ad", At({0, 0.5f}, {72, 0}, {96, 96}), "ui/play");
     AddLabel(window.m_RVBtn->face, "Caption", {{0, 0}, {1, 1}, {50, 0}, {-150, -30}}, "NEXT DAY",
@@ -75,7 +75,7 @@ Ref<Node> DailyRewardWindowTemplate() {
     AddPopIn(card);
     AddPicture(card, "Badge", Top({0, 20}, {230, 230}), "ui/calendar");
     AddLabel(card, "Title", Top({0, -200}, {800, 110}), "DAILY REWARD", HEADING);
-    AddLabel(card, "Text", Top({0, -290}, {820, 70}), "Come back every day for more coins!", BODY);
+    AddLabel(card, "Text", Top({0, -275}, {820, 64}), "Come back every day for more coins!", BODY);
     for (int row = 0; row < std::ssize(window->Tran_ani); ++row) {
         window->Tran_ani[row] = AddRect(card, "Row" + std::to_string(row + 1),
                                         Middle({0, FIRST_ROW_Y - ROW_GAP * row}, {900, CELL_SIZE.y}))

@@ -4,7 +4,6 @@
 #include "content/kit/parts.h"
 #include "content/tools/tools.h"
 #include "progression/skins/skin_shop_window.h"
-#include "shell/utilities/model_icon.h"
 
 namespace bauble {
 namespace {
@@ -12,14 +11,11 @@ namespace {
 struct Tool {
     const char* word;
     std::span<const char* const> models;
-    // How the cell's picture sees the model.
-    Vec3 iconAngles;
-    // The picture until drawing has started.
+    // The cell's picture until drawing has started, after which it is drawn from the model.
     const char* fallbackIcon;
 };
 
-const Tool TOOLS[] = {{"saw", tools::SAWS, {0, -60, 0}, "unlocks/saw"},
-                      {"grinder", tools::GRINDERS, {0, 30, 0}, "tools/grinder_face"}};
+const Tool TOOLS[] = {{"saw", tools::SAWS, "unlocks/saw"}, {"grinder", tools::GRINDERS, "tools/grinder_face"}};
 
 const Registration content([] {
     for (const Tool& tool : TOOLS) {
@@ -32,10 +28,7 @@ const Registration content([] {
                 kit::AddCopy(root, model);
                 return root;
             });
-            Assets::Add<Sprite>(name, [key, angles = tool.iconAngles, fallback = tool.fallbackIcon] {
-                const Asset<Sprite> icon = ModelIcon(key, angles);
-                return icon ? icon : Assets::Load<Sprite>(fallback);
-            });
+            Assets::Add<Sprite>(name, [fallback = tool.fallbackIcon] { return Assets::Load<Sprite>(fallback); });
         }
     }
 });

@@ -45,9 +45,10 @@ Ref<Node> Cell() {
     cell->borderColor = LILAC;
     cell->lipHeight = 10;
     Ref<SkinItem> item = cell->node->Add<SkinItem>();
-    item->PickOn = AddPanel(cell->node, "PickOn", Cover({-6, -6}), CLEAR, 50)->node;
-    item->PickOn->Get<Panel>()->borderWidth = 12;
-    item->PickOn->Get<Panel>()->borderColor = GOLD;
+    Ref<Panel> pick = AddPanel(cell->node, "PickOn", Cover(), Lighter(GOLD, 0.55f), 44);
+    pick->borderWidth = 12;
+    pick->borderColor = GOLD;
+    item->PickOn = pick->node;
     item->PickOn->SetActive(false);
     AddPicture(cell->node, "icon", Middle({0, 28}, {200, 200}), "");
     item->selectParticle = AddSparkles(cell->node, 130);
@@ -56,7 +57,8 @@ Ref<Node> Cell() {
     Ref<Panel> mask = AddPanel(cell->node, "Mask", Cover(), INK.WithAlpha(0.18f), 44);
     item->mask = mask->node;
     item->mask->SetActive(false);
-    cell->node->Add<Toggle>();
+    // The price shows what cannot be picked yet; the cell itself stays bright.
+    cell->node->Add<Toggle>()->greysOut = false;
     return cell->node;
 }
 
@@ -84,12 +86,12 @@ Ref<Node> SkinShopTemplate() {
     for (const Tab& tab : TABS) {
         if (std::ranges::find(words, tab.word) == words.end()) continue;
         Ref<Button> title = AddBlankButton(tabs, tab.caption, Middle({}, TAB_SIZE), GRAPE);
+        // The tab on show is marked by its frame, not greyed.
+        title->greysOut = false;
         AddPicture(title->face, "Icon", At({0, 0.5f}, {60, 0}, {84, 84}), tab.icon);
         AddLabel(title->face, "Caption", {{0, 0}, {1, 1}, {40, 0}, {-110, -30}}, tab.caption,
                  {46, WHITE, INK});
-        Ref<Panel> shown = AddPanel(title->node, "Show", Cover({-8, -8}), CLEAR, 44);
-        shown->borderWidth = 10;
-        shown->borderColor = GOLD;
+        Ref<Panel> shown = AddPanel(title->node, "Show", At({0.5f, 0}, {0, -22}, {180, 16}), GOLD, 8);
         shown->node->SetActive(false);
         AddPicture(title->node, "reddot", At({1, 1}, {-12, -12}, {60, 60}), "ui/alert")
             ->node->SetActive(false);

@@ -76,8 +76,8 @@ Ref<Node> DecorateUpgradeTemplate() {
     Ref<Panel> dragArea = AddPanel(control->m_Root, "Drag", {{0, 0.32f}, {1, 1}, {}, {0, -260}}, CLEAR, 0);
     dragArea->raycastTarget = true;
     control->m_dragPanel = dragArea->node->Add<ComUiDragOperationControl>();
-    AddLabel(control->m_Root, "Title", Top({0, -105}, {620, 120}), "DECORATE", TITLE);
-    AddLabel(control->m_Root, "Tip", Top({0, -215}, {760, 80}), "Drag to look around", TIP);
+    AddLabel(control->m_Root, "Title", Top({0, -250}, {620, 120}), "DECORATE", TITLE);
+    AddLabel(control->m_Root, "Tip", Top({0, -355}, {760, 80}), "Drag to look around", TIP);
     control->m_backButton =
         AddIconButton(control->m_Root, "Back", At({0, 1}, {110, -120}, ROUND_BUTTON_SIZE), "ui/back", CORAL);
     control->m_coinBar = AddCoinCounter(control->m_Root);
