@@ -41,7 +41,8 @@ void SkinItem::Init(const std::string& type, int number, GameItemType m_itemType
     node->name = myNumber;
     icon = node->Find("icon")->Get<Image>();
     // Drawn from the model that the steps use, once drawing has started.
-    const Asset<Sprite> drawn = ModelIcon(SkinShopWindow::MODEL_FOLDER + myNumber, SkinShopWindow::IconAngles(type));
+    const Asset<Sprite> drawn =
+        ModelIcon(SkinShopWindow::MODEL_FOLDER + myNumber, SkinShopWindow::IconAngles(type));
     icon->sprite = drawn ? drawn : GameUtil::LoadObjectByKey<Sprite>(myNumber);
     const Ref<Node> price = node->Find(isAds ? "coinAd" : "coinBg");
     price->SetActive(true);

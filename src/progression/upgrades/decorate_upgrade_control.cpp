@@ -1,5 +1,6 @@
 #include "progression/upgrades/decorate_upgrade_control.h"
 
+#include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/tweens/tween.h"
 #include "progression/customers/customer_window.h"
@@ -16,6 +17,7 @@ constexpr float LOOK_LERP = 0.2f;
 constexpr float GLIDE_LERP = 0.1f;
 constexpr float SPRING_LERP = 0.05f;
 constexpr float SAME_OFFSET = 0.01f;
+constexpr float LAYOUT_WIDTH = 1080;
 
 Ref<CustomerWindow> Counter() {
     const Ref<UIManager> windows = UIManager::Instance();
@@ -168,7 +170,8 @@ float DecorateUpgradeControl::CalculateTargetOffset(Ref<Node> pTarget) const {
 
 void DecorateUpgradeControl::OnDragPanel(int pState, const PointerEvent& pPoint) {
     if (pState == 0) m_inDrag = true;
-    if (pState == 1) m_moveDeltaX = pPoint.delta.x;
+    // In units of the interface's 1080 across, so that a swipe turns the view as far on any screen.
+    if (pState == 1) m_moveDeltaX = pPoint.delta.x * LAYOUT_WIDTH / Screen::Size().x;
     if (pState == 2) m_inDrag = false;
 }
 

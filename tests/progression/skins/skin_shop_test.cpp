@@ -1,8 +1,8 @@
 #include "content/shell/sound.h"
 #include "platform/storage/prefs.h"
+#include "progression/coins/daily_reward_save.h"
 #include "progression/customers/customer_window.h"
 #include "progression/skins/skin_shop_window.h"
-#include "progression/coins/daily_reward_save.h"
 #include "shell/windows/ui_manager.h"
 #include "support/pictures.h"
 #include "support/progression_test.h"
@@ -92,7 +92,8 @@ TEST_F(SkinShopTest, AnAdSkinWaitsForAnAdAndTheSelectedSkinStaysPicked) {
 TEST_F(SkinShopTest, TheBadgeCountsAdSkinsAtTheirListedPrices) {
     LoadMain(4);
     for (const char* word : {"saw", "grinder"}) {
-        for (int number = 2; number <= 3; ++number) Prefs::SetInt(SkinItem::OwnedKey(word + std::to_string(number)), 1);
+        for (int number = 2; number <= 3; ++number)
+            Prefs::SetInt(SkinItem::OwnedKey(word + std::to_string(number)), 1);
     }
     Prefs::SetInt(SkinShopWindow::RESET_KEY, 1);
     const struct {

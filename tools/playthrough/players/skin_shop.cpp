@@ -24,7 +24,8 @@ public:
         const Ref<SkinShopWindow> shop = screen->Get<SkinShopWindow>();
         if (turn.Settings().meta && (!boughtForCoins || !boughtForAd)) {
             for (Ref<SkinItem> item : shop->node->GetAllInChildren<SkinItem>()) {
-                if (!item->coinBg || !item->coinBg->node->IsShown() || !item->coinBg->IsInteractable()) continue;
+                if (!item->coinBg || !item->coinBg->node->IsShown() || !item->coinBg->IsInteractable())
+                    continue;
                 const bool forAd = item->isAds;
                 if (forAd ? boughtForAd : boughtForCoins) continue;
                 if (!forAd && !item->GetUnlockCoin()) continue;

@@ -15,7 +15,8 @@ struct Tool {
     const char* fallbackIcon;
 };
 
-const Tool TOOLS[] = {{"saw", tools::SAWS, "unlocks/saw"}, {"grinder", tools::GRINDERS, "tools/grinder_face"}};
+const Tool TOOLS[] = {{"saw", tools::SAWS, "unlocks/saw"},
+                      {"grinder", tools::GRINDERS, "tools/grinder_face"}};
 
 const Registration content([] {
     for (const Tool& tool : TOOLS) {
@@ -28,7 +29,8 @@ const Registration content([] {
                 kit::AddCopy(root, model);
                 return root;
             });
-            Assets::Add<Sprite>(name, [fallback = tool.fallbackIcon] { return Assets::Load<Sprite>(fallback); });
+            Assets::Add<Sprite>(name,
+                                [fallback = tool.fallbackIcon] { return Assets::Load<Sprite>(fallback); });
         }
     }
 });
