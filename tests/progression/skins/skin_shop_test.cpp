@@ -19,7 +19,7 @@ protected:
 
     // From the counter of the fifth day, once it has popped in.
     Ref<SkinShopWindow> Open(int coins) {
-        Prefs::SetInt("CoinCount", coins);
+        DailyRewardSave::SetCoinCount(coins);
         LoadMain(4);
         RunSeconds(1.2f);
         Main<CustomerWindow>()->OnSkinShop();

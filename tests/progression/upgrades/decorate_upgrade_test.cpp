@@ -21,7 +21,7 @@ protected:
 
     // The screen from the counter of this day, counted from 1, once the camera has flown in.
     Ref<DecorateUpgradeControl> Open(int day, int coins) {
-        Prefs::SetInt("CoinCount", coins);
+        DailyRewardSave::SetCoinCount(coins);
         LoadMain(day - 1);
         RunSeconds(1.2f);
         UIManager::Instance()->GetMainWindow().As<CustomerWindow>()->OnDecorate();
