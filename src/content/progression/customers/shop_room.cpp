@@ -167,6 +167,13 @@ Ref<Node> Shell() {
     };
     addBackdrop("Wall", Sheet({ROOM_SIZE, WALL_HEIGHT}, 0.4f).Moved({0, WALL_HEIGHT / 2, WALL_Z}),
                 Patterned(Wallpaper));
+    // The sides, which the upgrade screen's view turns towards. They share the wall's look.
+    const Shape side = Sheet({ROOM_SIZE, WALL_HEIGHT}, 0.4f).Moved({0, WALL_HEIGHT / 2, 0});
+    for (float x : {-1.f, 1.f}) {
+        addBackdrop(x < 0 ? "WallRight" : "WallLeft",
+                    side.Turned({0, -90 * x, 0}).Moved({x * ROOM_SIZE / 2, 0, WALL_Z + ROOM_SIZE / 2}),
+                    Patterned(Wallpaper));
+    }
     addBackdrop("Floor", Sheet(Vec2(ROOM_SIZE), 1).Turned({-90, 45, 0}), Patterned(Tiles));
     const Shape onWall = Panelling() + Door().Moved({DOOR_X, 0, 0}) + Cabinet().Moved({CABINET_X, 0, 0.05f}) +
                          Sign().Moved({0, 2.05f, 0}) +

@@ -167,7 +167,8 @@ Ref<Node> Decorations() {
     Ref<Node> root = Node::Create(DECORATIONS);
     Ref<BuildAppearControl> shop = root->Add<BuildAppearControl>();
     Ref<Node> shell = AddCopy(root, SHELL);
-    shop->m_wallRenders = {shell->Find("Wall")->Get<MeshRenderer>()};
+    for (const char* wall : {"Wall", "WallLeft", "WallRight"})
+        shop->m_wallRenders.push_back(shell->Find(wall)->Get<MeshRenderer>());
     shop->m_floorRenderers = {shell->Find("Floor")->Get<MeshRenderer>()};
     for (Piece& piece : Pieces()) {
         Ref<Node> item = AddNode(root, piece.name, {piece.position, {0, piece.yaw, 0}});
