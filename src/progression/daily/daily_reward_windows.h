@@ -47,6 +47,8 @@ public:
     Event<bool> OnClaim;
     // Raised by the close button.
     Event<> DailyRewardUICloseEvent;
+    // The counter screen; the window needs nothing of it.
+    OptionalRef<UIWindow> m_uipanel;
     bool HideTime = false;
     bool AutoPopUp = false;
 
