@@ -78,16 +78,19 @@ TEST_F(DailyRewardTest, AFirstStartSavesAnEmptyListAndTheFourthDayOpensTheWindow
 }
 
 TEST_F(DailyRewardTest, FreeClaimsFollowTheCalendarDayAndNeitherResetNorSkip) {
-    StartButton(4);
+    const Ref<DailyRewardControl> button = StartButton(4);
+    EXPECT_TRUE(button->m_UpdateTip->IsActive());
     Calendar::Set(DateTime(2021, 3, 5, 23, 59));
     Ref<DailyRewardWindows> window = OpenWindow();
     ClaimFree(window);
     EXPECT_FALSE(ClaimShown(window));
     EXPECT_TRUE(CountdownShown(window));
+    EXPECT_FALSE(button->m_UpdateTip->IsActive());
 
-    // Just past midnight the same open window offers the next day.
+    // Just past midnight the same open window offers the next day, and the button is marked again.
     ASSERT_TRUE(RunUntil([] { return Calendar::Now() > DateTime(2021, 3, 6, 0, 0, 2); }, 90));
     EXPECT_TRUE(ClaimShown(window));
+    EXPECT_TRUE(button->m_UpdateTip->IsActive());
     ClaimFree(window);
     EXPECT_EQ(Signed(), 2);
 
