@@ -150,6 +150,19 @@ foreach(id RANGE 3)
                        INNER "M104 14H152V38H104Z" SHINE "M94 150Q96 126 114 112")
 endforeach()
 
+# The shapes of glass piece that the laser cuts: heart, drop, star and oval.
+set(PIECE_SHAPES
+    "M128 226C74 186 30 150 30 98C30 62 56 40 86 40C106 40 120 52 128 68C136 52 150 40 170 40C200 40 226 62 226 98C226 150 182 186 128 226Z"
+    "M128 24C150 72 196 118 196 164C196 204 166 232 128 232S60 204 60 164C60 118 106 72 128 24Z"
+    "M128 22L156 94L232 98L172 144L194 220L128 176L62 220L84 144L24 98L100 94Z"
+    "M128 24C180 24 206 74 206 128S180 232 128 232S50 182 50 128S76 24 128 24Z")
+set(PIECE_GLASS "#A8EDD5" "#8FDBFF" "#FFE27A" "#FFB5D0")
+foreach(id RANGE 3)
+    list(GET PIECE_SHAPES ${id} shape)
+    list(GET PIECE_GLASS ${id} glass)
+    bauble_unlock_icon(unlock_gem BrokenPiece_${id} SHAPE "${shape}" COLOR ${glass} LOOP none)
+endforeach()
+
 # The result window's titles, two for each number of stars: art/result/title_N.svg.
 set(RESULT_WORDS "NICE!" "GOOD JOB!" "GREAT!" "WELL DONE!" "AMAZING!" "PERFECT!")
 set(RESULT_TOPS "#8FDBFF" "#8FDBFF" "#D9CCFF" "#D9CCFF" "#FFE27A" "#FFE27A")

@@ -13,6 +13,10 @@ layout(std140, binding = 0) uniform Pass {
     float uShadowTexel;
     // Scaled seconds.
     float uTime;
+    // The colour of the fog, with a = 1 while there is fog.
+    vec4 uFogColor;
+    // Where the fog starts and where it is whole, from the eye.
+    vec4 uFogRange;
 };
 
 uniform mat4 uModel;

@@ -12,7 +12,16 @@ const vec3 FILL_LIGHT = vec3(0.17, 0.18, 0.17);
 // A gamma of 2 is near enough to sRGB, returns a colour unchanged, and costs the software driver little.
 vec3 toLinear(vec3 color) { return color * color; }
 
-// From linear light to the screen. Pastels pass unchanged; only what is brighter rolls off towards white.
+// Towards the fog's colour with distance from the eye.
+vec3 fogged(vec3 color) {
+    if (uFogColor.a <= 0.0) return color;
+    float distance = uEye.w > 0.0 ? length(vWorld - uEye.xyz) : 0.0;
+    float span = max(uFogRange.y - uFogRange.x, 1e-4);
+    return mix(color, uFogColor.rgb, saturate((distance - uFogRange.x) / span) * uFogColor.a);
+}
+
+// From linear light to the screen, through the fog. Pastels pass unchanged; only what is brighter rolls off
+// towards white.
 vec3 toScreen(vec3 light) {
     const float KNEE = 0.86;
     const float ROOM = 1.0 - KNEE;
@@ -20,7 +29,7 @@ vec3 toScreen(vec3 light) {
     float peak = max(max(light.r, light.g), max(light.b, KNEE));
     float rolled = 1.0 - ROOM * ROOM / (peak - KNEE + ROOM);
     float bleach = saturate((peak - 1.1) * 0.16);
-    return sqrt(max(mix(light * (rolled / peak), vec3(rolled), bleach), 0.0));
+    return fogged(sqrt(max(mix(light * (rolled / peak), vec3(rolled), bleach), 0.0)));
 }
 
 vec3 toEye() { return normalize(uEye.xyz - vWorld * uEye.w); }

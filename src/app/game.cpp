@@ -6,10 +6,10 @@
 
 namespace bauble {
 
-Game::Game(std::unique_ptr<Sdk> sdk, uint64_t seed) {
+Game::Game(std::unique_ptr<Sdk> sdk, uint64_t seed, std::string_view firstScene) {
     Sdk::Install(std::move(sdk));
     Random::Seed(seed);
-    Scenes::Load("Scenes/Loading");
+    Scenes::Load(firstScene);
 }
 
 Game::~Game() { Frame::Quit(); }

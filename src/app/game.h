@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "platform/sdk/sdk.h"
 
@@ -11,7 +12,11 @@ namespace bauble {
 // lifetime of a Storage, and of whatever it draws into.
 class Game {
 public:
-    Game(std::unique_ptr<Sdk> sdk, uint64_t seed);
+    // The scene that a player's game opens with.
+    static constexpr std::string_view FIRST_SCENE = "Scenes/Loading";
+
+    // A developer may open another scene first, such as one that no day leads to.
+    Game(std::unique_ptr<Sdk> sdk, uint64_t seed, std::string_view firstScene = FIRST_SCENE);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;

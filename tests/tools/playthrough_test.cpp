@@ -116,6 +116,18 @@ protected:
     std::string output;
 };
 
+TEST_F(PlaythroughProgramTest, ListsTheScenesThatNoDayLeadsTo) {
+    EXPECT_EQ(run("--scene list"), 0);
+    EXPECT_EQ(output, "ending-show\ndelivery\npacking\n");
+}
+
+TEST_F(PlaythroughProgramTest, PlaysEachSceneByName) {
+    for (std::string_view scene : PLAYABLE_SCENES) {
+        EXPECT_EQ(run(fmt::format("--data saves-{0} --scene {0}", scene)), 0) << output;
+        EXPECT_THAT(output, HasSubstr(fmt::format("Played the scene {} in", scene)));
+    }
+}
+
 TEST_F(PlaythroughProgramTest, RefusesAMistakenCommandWithTheUsage) {
     EXPECT_EQ(run("--data saves --ads sometimes"), 2);
     EXPECT_THAT(output, HasSubstr("--ads takes always|failing|local, not sometimes"));
@@ -124,6 +136,34 @@ TEST_F(PlaythroughProgramTest, RefusesAMistakenCommandWithTheUsage) {
 }
 
 // A level that shows nothing that a player knows is where the run is stuck.
+// Each scene that no day leads to plays to its end on the real game, by pointer where it asks for one.
+class PlaythroughSceneTest : public testing::TestWithParam<std::string_view> {
+protected:
+    TemporaryFolder data;
+};
+
+TEST_P(PlaythroughSceneTest, PlaysTheSceneToItsEnd) {
+    Options options;
+    options.data = data.path;
+    options.scene = GetParam();
+    Playthrough run(options);
+    EXPECT_EQ(run.Play(), 0) << run.Failure();
+    if (GetParam() == "packing") {
+        const auto packed = [](const AnalyticsEvent& event) {
+            return event.name == "miniLevelCompleted" &&
+                   std::get<std::string>(event.params.at("miniMissionName")) == "Packing";
+        };
+        EXPECT_TRUE(std::ranges::any_of(run.Sdk().events, packed));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, PlaythroughSceneTest, testing::ValuesIn(PLAYABLE_SCENES),
+                         [](const testing::TestParamInfo<std::string_view>& scene) {
+                             std::string name(scene.param);
+                             std::erase(name, '-');
+                             return name;
+                         });
+
 TEST(PlaythroughStuckTest, AStuckRunNamesWhereItIsStuckAndSavesAPicture) {
     Assets::AddScene("Scenes/Levels/NutRing", [] {});
     TemporaryFolder data;

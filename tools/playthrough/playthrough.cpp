@@ -1,5 +1,7 @@
 #include "playthrough/playthrough.h"
 
+#include <map>
+
 #include "platform/base/calendar.h"
 #include "platform/base/time.h"
 #include "platform/render/graphics.h"
@@ -10,6 +12,9 @@
 #include "playthrough/monkey.h"
 #include "progression/flow/level_manager.h"
 #include "shell/windows/ui_manager.h"
+#include "steps/stage/delivery_rehearsal.h"
+#include "steps/stage/ending_show_rehearsal.h"
+#include "steps/stage/packing_rehearsal.h"
 
 namespace bauble::playthrough {
 namespace {
@@ -17,6 +22,16 @@ namespace {
 const std::filesystem::path& madeFolder(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     return folder;
+}
+
+// The developers' scene that plays each scene of --scene.
+std::string_view FirstScene(const std::string& scene) {
+    static const std::map<std::string_view, std::string_view> scenes = {
+        {"ending-show", EndingShowRehearsal::SCENE},
+        {"delivery", DeliveryRehearsal::SCENE},
+        {"packing", PackingRehearsal::SCENE}};
+    if (scene.empty()) return Game::FIRST_SCENE;
+    return scenes.at(scene);
 }
 
 std::unique_ptr<ScriptedSdk> makeSdk(ScriptedSdk::Ads ads) {
@@ -37,7 +52,7 @@ Playthrough::Playthrough(Options given)
     // The calendar then moves with the stepped clock.
     Calendar::Set(Calendar::Now());
     Graphics::StartOffscreen(options.width, options.height);
-    game.emplace(std::move(madeSdk), options.seed);
+    game.emplace(std::move(madeSdk), options.seed, FirstScene(options.scene));
     players = Players::Make();
 }
 
@@ -68,11 +83,22 @@ std::pair<Player*, Ref<Node>> Playthrough::showing() const {
     return {};
 }
 
-bool Playthrough::finished() const { return firstLevel >= 0 && Level() >= firstLevel + options.days; }
+bool Playthrough::finished() const {
+    if (!options.scene.empty()) {
+        const Ref<Rehearsal> rehearsal = Rehearsal::Current();
+        return rehearsal && rehearsal->IsOver();
+    }
+    return firstLevel >= 0 && Level() >= firstLevel + options.days;
+}
 
 std::string Playthrough::where() const {
     const int level = Level();
     std::string place = level < 0 ? "before the first day" : fmt::format("on day {}", level + 1);
+    if (!options.scene.empty()) {
+        const Ref<Rehearsal> rehearsal = Rehearsal::Current();
+        place = "in the scene " + options.scene;
+        if (rehearsal && !rehearsal->Playing().empty()) place += " (" + rehearsal->Playing() + ")";
+    }
     if (partScreen)
         return place + " at the " + part + (waitingFor.empty() ? "" : ", waiting for " + waitingFor);
     return place + (part == "ad" ? " during an ad" : " between screens");
@@ -138,8 +164,11 @@ int Playthrough::Play() {
         fmt::print(stderr, "{}\n", failure);
         return EXIT_FAILURE;
     }
-    fmt::print("Played {} day{} from day {} in {} frames\n", options.days, options.days == 1 ? "" : "s",
-               firstLevel + 1, finger.Frames());
+    if (!options.scene.empty())
+        fmt::print("Played the scene {} in {} frames\n", options.scene, finger.Frames());
+    else
+        fmt::print("Played {} day{} from day {} in {} frames\n", options.days, options.days == 1 ? "" : "s",
+                   firstLevel + 1, finger.Frames());
     return EXIT_SUCCESS;
 }
 

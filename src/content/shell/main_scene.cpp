@@ -1,5 +1,7 @@
 // "Main", which is loaded anew for every day: the cameras, the canvas, the managers, the flow and the
 // workbench.
+#include "content/shell/main_scene.h"
+
 #include "content/kit/widgets.h"
 #include "content/progression/customers/shop_room.h"
 #include "content/stage/stage.h"
@@ -13,9 +15,10 @@
 #include "shell/windows/ui_manager.h"
 
 namespace bauble {
-namespace {
 
 using namespace kit;
+
+namespace {
 
 // Gives the interface's camera.
 Ref<Camera> AddCameras() {
@@ -47,16 +50,20 @@ void AddWindows(Ref<Camera> ui) {
     AddWith<UIManager>(nullptr, "UIManager")->canvasWindow = window;
 }
 
-// In the order of waking.
-void AddManagers() {
+}  // namespace
+
+void AddMainStage() {
+    AddWindows(AddCameras());
+    // In the order of waking.
     AddWith<LevelManager>(nullptr, "LevelManager");
     AddWith<GameManager>(nullptr, "GameManager");
-    AddWith<GameController>(nullptr, "GameController");
 }
 
+namespace {
+
 void MainScene() {
-    AddWindows(AddCameras());
-    AddManagers();
+    AddMainStage();
+    AddWith<GameController>(nullptr, "GameController");
     AddCopy(nullptr, stage::WORKBENCH);
     // Loaded with every day, so that it shows the saved levels.
     AddCopy(nullptr, shop::DECORATIONS, {shop::POSITION});

@@ -4,6 +4,7 @@
 #include "steps/choice/choose_objective_step.h"
 #include "steps/controllers/nut_step_controller.h"
 #include "steps/cut/cut_step.h"
+#include "steps/pack/pack_step.h"
 #include "steps/photo/take_photo_step.h"
 #include "steps/show/ring_show_step.h"
 
@@ -23,6 +24,7 @@ void NutRingScene() {
     controller->cutStep = AddStep<CutStep>(NutStepController::CUT_STEP_KEY);
     controller->abraseStep = AddStep<AbraseStep>(NutStepController::ABRASE_STEP_KEY);
     controller->ringShowStep = AddStep<RingShowStep>("RingShowStep");
+    controller->packStep = AddStep<PackStep>(PackStep::TEMPLATE_KEY);
     controller->takePhotoStep = AddStep<TakePhotoStep>("TakePhotoStep");
 }
 

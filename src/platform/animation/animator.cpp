@@ -49,8 +49,11 @@ void Animator::Advance(float seconds) {
 }
 
 float Animator::GetFloat(std::string_view name) const {
-    const auto found = parameters.find(name);
-    return found == parameters.end() ? 0 : found->second;
+    if (const auto found = parameters.find(name); found != parameters.end()) return found->second;
+    const AnimatorController* moves = controller.Get();
+    if (!moves) return 0;
+    const auto initial = moves->defaults.find(name);
+    return initial == moves->defaults.end() ? 0 : initial->second;
 }
 
 std::string Animator::CurrentState() { return current() ? current()->state->name : ""; }

@@ -30,7 +30,7 @@ public:
     // A trigger stays set until a transition uses it.
     void SetTrigger(std::string_view name) { triggers.emplace(name); }
     void ResetTrigger(std::string_view name) { triggers.erase(std::string(name)); }
-    // A parameter that was never set is 0.
+    // A parameter that was never set has the controller's default, or else 0.
     void SetFloat(std::string_view name, float value) { parameters[std::string(name)] = value; }
     void SetInteger(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
     float GetFloat(std::string_view name) const;

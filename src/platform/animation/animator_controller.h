@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 
 #include "platform/animation/animation_clip.h"
 
@@ -44,6 +45,8 @@ struct AnimatorController {
     std::deque<AnimatorState> states;
     // The first that holds is taken.
     std::vector<AnimatorTransition> transitions;
+    // What a parameter is until an animator sets it; any other is 0.
+    std::map<std::string, float, std::less<>> defaults;
 
     // The state is named after the clip.
     AnimatorState& AddState(Asset<AnimationClip> clip, float fadeSeconds = 0);

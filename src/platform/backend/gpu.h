@@ -20,6 +20,10 @@ struct PassValues {
     // The width of a texel of the shadow map, in the world.
     float shadowTexel = 0;
     float time = 0;
+    // Straight colour, and its strength: 1 with fog, 0 without.
+    Vec4 fogColor{0};
+    // The distances where fog starts and where it is whole.
+    Vec4 fogRange{0, 1, 0, 0};
 };
 
 bool IsStarted();

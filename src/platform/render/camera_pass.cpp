@@ -7,6 +7,7 @@
 #include "platform/base/time.h"
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
+#include "platform/render/fog.h"
 #include "platform/render/graphics.h"
 #include "platform/render/lighting.h"
 #include "platform/scene/roster.h"
@@ -77,6 +78,14 @@ const Lighting* LightingFor(const Camera& camera) {
     const Lighting* latest = nullptr;
     for (const Lighting* lighting : Roster<Lighting>::Members()) {
         if (camera.cullingMask.Has(lighting->node->layer)) latest = lighting;
+    }
+    return latest;
+}
+
+const Fog* FogFor(const Camera& camera) {
+    const Fog* latest = nullptr;
+    for (const Fog* fog : Roster<Fog>::Members()) {
+        if (camera.cullingMask.Has(fog->node->layer)) latest = fog;
     }
     return latest;
 }
@@ -154,6 +163,10 @@ void DrawCameraPass(const Camera& camera) {
         .toLight = Vec4(studio * Normalized(lighting ? lighting->toLight : Lighting::DEFAULT_TO_LIGHT), 0),
         .exposure = 1 + Graphics::Brightness() / 100,
         .time = static_cast<float>(std::fmod(Time::Now(), SHADER_TIME_PERIOD))};
+    if (const Fog* fog = FogFor(camera)) {
+        values.fogColor = Vec4(fog->color.r, fog->color.g, fog->color.b, 1);
+        values.fogRange = Vec4(fog->startDistance, fog->endDistance, 0, 0);
+    }
 
     const DrawList items = Gather(camera);
     const std::vector<SeenItem> seen = CullAndSort(items, view, values.viewProjection);

@@ -25,6 +25,13 @@ MeshData& Mesh::Edit() {
     return data;
 }
 
+int Mesh::GetBlendShapeIndex(std::string_view name) const {
+    for (int i = 0; i < BlendShapeCount(); ++i) {
+        if (data.blendShapes[i].name == name) return i;
+    }
+    return -1;
+}
+
 const Bounds& Mesh::GetBounds() const {
     if (!bounds) {
         bounds = data.vertices.empty() ? Bounds{} : Bounds{data.vertices[0], data.vertices[0]};

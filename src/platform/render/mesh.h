@@ -1,13 +1,29 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/base/color.h"
 #include "platform/render/gpu_copy.h"
 
 namespace bauble {
+
+// Up to four bones that move a vertex, by their place in the skinned renderer's `bones`. Weights sum to 1;
+// unused places have weight 0.
+struct BoneWeight {
+    std::array<int, 4> bones{};
+    std::array<float, 4> weights{1, 0, 0, 0};
+};
+
+// A target shape, as offsets from the base shape for every vertex. Its weight runs from 0 to 100; the normal
+// and tangent offsets may be empty.
+struct BlendShape {
+    std::string name;
+    std::vector<Vec3> deltaVertices, deltaNormals, deltaTangents;
+};
 
 // Every stream but `vertices` may be empty; otherwise it has one entry for each vertex.
 struct MeshData {
@@ -20,6 +36,12 @@ struct MeshData {
     // One list of triangles for each material slot. The front of a, b, c is the side that cross(b - a, c - a)
     // points to: seen from there, it runs clockwise.
     std::vector<std::vector<uint32_t>> submeshes;
+
+    // For a skinned renderer: the bones of each vertex, and for each bone the matrix from the mesh's space to
+    // the bone's as they stood when the mesh was bound to them.
+    std::vector<BoneWeight> boneWeights;
+    std::vector<Mat4> bindPoses;
+    std::vector<BlendShape> blendShapes;
 };
 
 // Triangles to draw. They go to the GPU when first drawn, and again after a change.
@@ -35,6 +57,9 @@ public:
     uint64_t Version() const { return version; }
     int VertexCount() const { return static_cast<int>(data.vertices.size()); }
     int SubmeshCount() const { return static_cast<int>(data.submeshes.size()); }
+    int BlendShapeCount() const { return static_cast<int>(data.blendShapes.size()); }
+    // The place of the named blend shape, or -1.
+    int GetBlendShapeIndex(std::string_view name) const;
 
     // The box around the vertices. It follows edits by itself.
     const Bounds& GetBounds() const;

@@ -1,12 +1,13 @@
 #include "steps/controllers/base_step_controller.h"
 
-#include "platform/sdk/sdk.h"
 #include "progression/analytics/send_event_manager.h"
 #include "progression/flow/game_controller.h"
 #include "progression/flow/game_manager.h"
 #include "progression/flow/level_manager.h"
 #include "progression/hud/main_window.h"
 #include "shell/windows/ui_manager.h"
+#include "steps/controllers/between_stages.h"
+#include "steps/pack/pack_step.h"
 #include "steps/photo/take_photo_step.h"
 #include "steps/show/ring_show_step.h"
 
@@ -73,13 +74,7 @@ bool BaseStepController::isChooseDecorationStepUnlock() const {
     return State().IsStepUnlocked("Holder") || State().IsStepUnlocked("Decoration");
 }
 
-Routine BaseStepController::betweenSteps() {
-    if (!Sdk::Get().IsInterstitialReady()) co_return;
-    Log::Error("QZPInterstitials.IsReady is true");
-    Flag done;
-    Sdk::Get().ShowInterstitial("BetweenStages", done.Setter());
-    co_await done;
-}
+Routine BaseStepController::betweenSteps() { return ShowBetweenStages(); }
 
 Routine BaseStepController::runStep(Ref<AbstractStep> step, Ref<Node> workpiece) {
     step->node->SetActive(true);
@@ -148,6 +143,7 @@ Routine BaseStepController::StartPackStep() {
     if (!State().IsStepUnlocked("Pack")) co_return;
     packStep->node->SetActive(true);
     packStep->SetTarget(ringShowStep->Target());
+    packStep->SetJewelType(FinalObjectiveType::Ring);
     co_await StartRoutine(packStep->StartStep());
 }
 

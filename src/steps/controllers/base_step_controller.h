@@ -11,6 +11,7 @@
 namespace bauble {
 
 class MainWindow;
+class PackStep;
 class RingShowStep;
 class TakePhotoStep;
 
@@ -29,7 +30,8 @@ public:
     OptionalRef<AbstractStep> pedestalStep;
     OptionalRef<AbstractStep> jewelStep;
     Ref<RingShowStep> ringShowStep;
-    OptionalRef<AbstractStep> packStep;
+    // No day packs its jewel yet.
+    OptionalRef<PackStep> packStep;
     Ref<TakePhotoStep> takePhotoStep;
     // The finishing steps, in play order.
     std::vector<Ref<AbstractStep>> Steps;

@@ -60,6 +60,20 @@ TEST_F(AnimatorTest, ATriggerWaitsForTheAnimatorAndItsConditionAndIsUsedOnce) {
     EXPECT_EQ(animator->CurrentState(), "idle");
 }
 
+TEST_F(AnimatorTest, AParameterIsTheControllersDefaultUntilSet) {
+    controller->AddState(Hold("idle", 0));
+    controller->AddState(Hold("cheer", 1));
+    controller->transitions.push_back({.to = "cheer", .conditions = {{"Type", 0}}});
+    controller->defaults["Type"] = -1;
+    RunFrames(2);
+    EXPECT_EQ(animator->GetInteger("Type"), -1);
+    EXPECT_EQ(animator->GetFloat("Other"), 0);
+    EXPECT_EQ(animator->CurrentState(), "idle");
+    animator->SetInteger("Type", 0);
+    RunFrames();
+    EXPECT_EQ(animator->CurrentState(), "cheer");
+}
+
 TEST_F(AnimatorTest, BlendsAndFadesMixTheirClips) {
     controller->AddBlend("idle", "Blend", {Hold("a", 0), Hold("b", 4), Hold("c", 8)});
     controller->AddState(Hold("walk", 20), 1);

@@ -347,14 +347,69 @@ TEST_F(PhysicsTest, ClosestPointsLieOnTheSurfaceOrAreThePointInside) {
     const Ref<MeshCollider> nut = Solid<MeshCollider>("Nut", {0.3f, 0.5f, 0});
     nut->SetMesh(Ring(0.037f, 0.025f, 0.015f, 64));
 
-    const Vec3 inside{0.003f, 0.503f, 0};
-    EXPECT_EQ(sander->ClosestPoint(inside), inside);
+    const Ref<MeshCollider> shard = Solid<MeshCollider>("Shard", {0.5f, 0.5f, 0});
+    shard->convex = true;
+    shard->SetMesh(Ring(0.037f, 0.025f, 0.015f));
+
+    // Inside, exactly the point, however deep.
+    for (const auto& [collider, inside] :
+         std::vector<std::pair<Ref<Collider>, Vec3>>{{sander, {0.003f, 0.503f, 0}},
+                                                     {block, {0.1f, 0.5f, 0}},
+                                                     {block, {0.1f + 0.009f, 0.5f, 0.0f}},
+                                                     {shard, {0.5f, 0.5f, 0}},
+                                                     {shard, {0.53f, 0.51f, 0.006f}}}) {
+        EXPECT_EQ(collider->ClosestPoint(inside), inside) << collider->node->name;
+    }
+    // Just outside, on the surface.
+    EXPECT_THAT(shard->ClosestPoint({0.5f, 0.5f, 0.02f}), IsNear(Vec3(0.5f, 0.5f, 0.0075f), 5e-4f));
     EXPECT_THAT(sander->ClosestPoint({0, 0.6f, 0}), IsNear(Vec3(0, 0.51f, 0), 1e-5f));
     // The edges of a box are rounded by its margin.
     EXPECT_THAT(block->ClosestPoint({0.2f, 0.5f, 0}),
                 IsNear(Vec3(0.1f + 0.01f * std::sqrt(2.f), 0.5f, 0), 2e-4f));
     // A mesh is its surface: the point in the hole goes to the inner face.
     EXPECT_THAT(nut->ClosestPoint({0.32f, 0.5f, 0}), IsNear(Vec3(0.325f, 0.5f, 0), 3e-4f));
+}
+
+TEST_F(PhysicsTest, AFastSwingMeetsAThinPaneThatItPassedWithinOneFrame) {
+    const Ref<BoxCollider> pane = Solid<BoxCollider>("Pane", {0, 0.56f, 0}, Layer::Bottle);
+    pane->size = {0.05f, 0.12f, 0.001f};
+    const Ref<Rigidbody> body = pane->node->Add<Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    const Ref<BoxCollider> post = Solid<BoxCollider>("Post", {0.6f, 0.5f, 0});
+    post->size = Vec3(0.01f);
+    post->node->Add<Rigidbody>()->isKinematic = true;
+    // A hammer's head 0.1 above its pivot.
+    const Ref<Node> pivot = Node::Create("Pivot");
+    pivot->SetPosition({0, 0.5f, 0});
+    const Ref<BoxCollider> head = Solid<BoxCollider>("Head", {});
+    head->node->SetParent(pivot, Keep::Local);
+    head->node->SetLocalPosition({0, 0.1f, 0});
+    head->isTrigger = true;
+    head->size = Vec3(0.01f);
+    const Ref<Witness> witness = head->node->Add<Witness>();
+
+    // Through it and back in a frame each: a touch of one frame each way.
+    const auto swing = [&](float x, std::initializer_list<float> angles) {
+        for (float angle : angles) {
+            pivot->SetPosition({x, 0.5f, 0});
+            pivot->SetLocalEulerAngles({angle, 0, 0});
+            RunFrames();
+        }
+    };
+    swing(0, {60, -60, -60, 60, 60});
+    EXPECT_THAT(witness->heard, ElementsAre("enter Pane", "exit Pane", "enter Pane", "exit Pane"));
+    // Beside it, nothing.
+    witness->heard.clear();
+    swing(0.2f, {60, -60, 60});
+    EXPECT_THAT(witness->heard, IsEmpty());
+
+    // Once enabled again, it is not swept from where it was before.
+    head->SetEnabled(false);
+    swing(0.6f, {180});
+    head->SetEnabled(true);
+    swing(0.6f, {0, 0});
+    EXPECT_THAT(witness->heard, IsEmpty());
 }
 
 TEST_F(PhysicsTest, CallbacksThatDestroyOrHideNodesEndTheirTouchesCleanly) {

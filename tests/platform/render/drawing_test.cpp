@@ -1,6 +1,7 @@
 #include "content/kit/materials.h"
 #include "content/kit/shapes.h"
 #include "platform/render/camera.h"
+#include "platform/render/fog.h"
 #include "platform/render/graphics.h"
 #include "platform/render/mesh_renderer.h"
 #include "support/game_test.h"
@@ -153,6 +154,32 @@ TEST_F(Drawing, PastelsStayTrueAndShadowsFallAtAnyScale) {
     }
     Graphics::SetBrightness(-100);
     EXPECT_THAT(SeenAt({}), LooksLike(BLACK));
+}
+
+TEST_F(Drawing, FogHidesWhatIsFarOnlyForTheCamerasThatSeeItsLayer) {
+    constexpr Color PASTEL = Color::Hex(0xA8EDD5), FOG = Color::Hex(0xFFB5D0);
+    const Vec3 near{-0.6f, 0, 0}, far{0.6f, 0, 46};
+    AddModel(kit::Sphere(0.3f), kit::Matte(PASTEL), near);
+    AddModel(kit::Sphere(10), kit::Matte(PASTEL), far);
+    const Color clearNear = SeenAt(near), clearFar = SeenAt(far);
+    ASSERT_GT(ColorDistance(clearFar, FOG), 0.2f);
+
+    Ref<Fog> fog = Node::Create("Fog")->Add<Fog>();
+    fog->color = FOG;
+    fog->startDistance = 10;
+    fog->endDistance = 30;
+    EXPECT_EQ(Fog::Latest(), fog);
+    EXPECT_EQ(fog->Amount(5), 0);
+    EXPECT_FLOAT_EQ(fog->Amount(20), 0.5f);
+    EXPECT_EQ(fog->Amount(40), 1);
+    EXPECT_THAT(SeenAt(near), LooksLike(clearNear));
+    EXPECT_THAT(SeenAt(far), LooksLike(FOG));
+
+    camera->cullingMask = {Layer::Default};
+    fog->node->layer = Layer::UI;
+    EXPECT_THAT(SeenAt(far), LooksLike(clearFar));
+    fog->SetEnabled(false);
+    EXPECT_FALSE(Fog::Latest());
 }
 
 TEST_F(Drawing, AMissingShaderIsOneFaultAndTheRestIsDrawn) {

@@ -100,5 +100,77 @@ TEST_F(VirtualCameraTest, ACameraThatGoesLiveMidwayBlendsOnFromWhereTheMainCamer
     EXPECT_THAT(main->node->Position(), IsNear(Vec3(0, 2, 0), 1e-6f));
 }
 
+TEST_F(VirtualCameraTest, FacesItsLookAtTargetWhereverEitherGoes) {
+    Ref<VirtualCamera> camera = Place("Watcher", {0, 1, -2});
+    Ref<Node> target = Node::Create("Target");
+    camera->lookAt = target;
+    RunFrames();
+    EXPECT_THAT(main->node->Forward(), IsNear(Normalized(Vec3(0, -1, 2)), 1e-5f));
+
+    target->SetPosition({3, 1, -2});
+    RunFrames();
+    EXPECT_THAT(main->node->Forward(), IsNear(RIGHT, 1e-5f));
+    EXPECT_THAT(main->node->Up(), IsNear(UP, 1e-5f));
+
+    // Standing on the target, it keeps the way it faced.
+    camera->node->SetPosition(target->Position());
+    RunFrames();
+    EXPECT_THAT(main->node->Forward(), IsNear(RIGHT, 1e-5f));
+}
+
+TEST_F(VirtualCameraTest, OrbitsItsTargetByTheHeadingBiasInTheTargetsHeading) {
+    Ref<VirtualCamera> camera = Place("Orbiting", {});
+    Ref<OrbitalFollow> orbit = camera->node->Add<OrbitalFollow>();
+    Ref<Node> target = Node::Create("Target");
+    target->SetPosition({1, 0, 1});
+    orbit->follow = target;
+    orbit->followOffset = {0, 1, -3};
+    camera->lookAt = target;
+
+    const struct {
+        float targetHeading, bias;
+        Vec3 expected;
+    } cases[] = {{0, 0, {1, 1, -2}}, {0, 90, {-2, 1, 1}}, {90, 0, {-2, 1, 1}}, {45, 45, {-2, 1, 1}}};
+    for (const auto& each : cases) {
+        target->SetEulerAngles({0, each.targetHeading, 0});
+        orbit->headingBias = each.bias;
+        RunFrames();
+        EXPECT_THAT(main->node->Position(), IsNear(each.expected, 1e-5f))
+            << each.targetHeading << " " << each.bias;
+        EXPECT_THAT(main->node->Forward(), IsNear(Normalized(target->Position() - each.expected), 1e-5f));
+    }
+    // A target that looks straight up has no heading of its own.
+    target->SetEulerAngles({-90, 0, 0});
+    orbit->headingBias = 0;
+    RunFrames();
+    EXPECT_THAT(main->node->Position(), IsNear(Vec3(1, 1, -2), 1e-4f));
+}
+
+TEST_F(VirtualCameraTest, WithoutCustomBlendsASwitchTakesTheDefaultBlendItBeganWith) {
+    CameraRig::SetDefaultBlend({.seconds = 0.5f, .ease = Ease::Linear});
+    Ref<VirtualCamera> custom = Place("Custom", {0, 0, 10}, 0);
+    RunFrames();
+    EXPECT_THAT(main->node->Position(), IsNear(Vec3(0, 0, 10), 1e-6f));
+
+    CameraRig::UseCustomBlends(false);
+    Place("Default", {0, 0, 20}, 0);
+    RunSeconds(0.25f);
+    EXPECT_THAT(main->node->Position(), IsNear(Vec3(0, 0, 15), 0.5f));
+    CameraRig::UseCustomBlends(true);
+    EXPECT_TRUE(CameraRig::IsBlending());
+    RunSeconds(0.3f);
+    EXPECT_THAT(main->node->Position(), IsNear(Vec3(0, 0, 20), 1e-6f));
+
+    // Back to the first camera, now with its own cut.
+    custom->SetEnabled(false);
+    custom->SetEnabled(true);
+    RunFrames();
+    EXPECT_THAT(main->node->Position(), IsNear(Vec3(0, 0, 10), 1e-6f));
+
+    CameraRig::Reset();
+    EXPECT_TRUE(CameraRig::UsesCustomBlends());
+    EXPECT_EQ(CameraRig::DefaultBlend().seconds, 1);
+}
+
 }  // namespace
 }  // namespace bauble

@@ -19,6 +19,7 @@ const Registration bottles([] {
             Ref<BrokenBottle> bottle = root->Add<BrokenBottle>();
             bottle->LaserParticleColor = LASER_COLORS[id];
             bottle->JewelPieceMaterial = MakeAsset<Material>();
+            bottle->Model = Node::Create("Glass", root);
             return root;
         });
     }

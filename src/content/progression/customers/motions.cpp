@@ -1,6 +1,7 @@
 // How customers wait, wave, walk, rejoice and sulk.
 #include "content/progression/customers/people.h"
 #include "content/progression/customers/stance.h"
+#include "content/steps/stage/hand_over_states.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/scene/assets.h"
 
@@ -11,6 +12,8 @@ constexpr float IDLE_SECONDS = 6;
 constexpr float GREETING_SECONDS = 1.6f;
 constexpr float STRIDE_SECONDS = 0.56f;
 constexpr float REACTION_SECONDS = 2.6f;
+// Held to the end of the hand-over show.
+constexpr float HAND_OVER_REACTION_SECONDS = 6;
 constexpr float FADE_SECONDS = 0.2f;
 constexpr float QUICK_FADE_SECONDS = 0.1f;
 
@@ -221,7 +224,132 @@ Asset<AnimatorController> Controller() {
     return controller;
 }
 
-const Registration content([] { Assets::Add<AnimatorController>(std::string(CONTROLLER), Controller); });
+// She looks the jewel over while the show picks its variant.
+Stance Considering(float t) {
+    Stance s = Standing(t);
+    s.head += Vec3(10, 0, 6 * Swing(t, 2));
+    s.left = s.right = CLASPED;
+    return s;
+}
+
+Stance Stamping(float t) {
+    Stance s = Sulking(Repeat(t, 2));
+    s.left = FOLDED_OVER;
+    s.right = FOLDED_UNDER;
+    return s;
+}
+
+// He bows low and holds the ring out to her.
+Stance Proposing(float t) {
+    const float down = glm::smoothstep(0.f, 0.8f, t);
+    Stance s = Standing(t);
+    s.hop = -0.1f * down;
+    s.body = Vec3(18, 0, 0) * down;
+    s.head = {-14 * down, 0, 0};
+    s.leftLeg = 30 * down;
+    s.rightLeg = -12 * down;
+    s.right = {{0.12f, 0.86f, 0.36f}, {0, 0.3f, 1}, {0, 1, 0}, {0.4f, -1, 0}, 1.2f};
+    s.left = ON_HIP;
+    return s;
+}
+
+// She gasps, then claps.
+Stance Accepting(float t) {
+    Stance s = t < 1.2f ? Standing(t) : Clapping(t - 1.2f);
+    if (t < 1.2f) {
+        s.left = s.right = AT_CHEEK;
+        s.mood = Mood::Delighted;
+        s.hop = 0.03f * Pulse(t, 0.6f, 0.9f);
+    }
+    return s;
+}
+
+Stance Refusing(float t) {
+    Stance s = Sulking(t);
+    s.body.y = -25 * glm::smoothstep(0.4f, 1.f, t);
+    s.left = FOLDED_OVER;
+    s.right = FOLDED_UNDER;
+    return s;
+}
+
+// His ring is turned down: he lets his arm fall and hangs his head.
+Stance Downcast(float t) {
+    Stance s = Proposing(t);
+    const float slump = glm::smoothstep(1.4f, 2.2f, t);
+    s.head.x += 20 * slump;
+    s.mood = slump > 0.5f ? Mood::Cross : Mood::Content;
+    s.right.wrist = Lerp(s.right.wrist, Reach{}.wrist, slump);
+    s.right.fingers = Lerp(s.right.fingers, Reach{}.fingers, slump);
+    return s;
+}
+
+Stance Kissing(float t) {
+    Stance s = Standing(t);
+    const float lean = glm::smoothstep(0.f, 1.f, t);
+    s.body = {10 * lean, 0, 0};
+    s.head = {8 * lean, 0, 0};
+    s.hop = 0.04f * lean;
+    s.eyesOpen = 1 - 0.9f * lean;
+    s.mood = Mood::Delighted;
+    s.left = s.right = CLASPED;
+    return s;
+}
+
+// Over ShowRingMotion's whole run.
+constexpr float SHOWCASE_SECONDS = 4;
+
+Stance ShowcaseSuccess(float t) { return t < 1.2f ? AdmiringRing(t) : ShowingRing(t); }
+
+Stance ShowcaseFail(float t) { return ScorningRing(std::min(t, 3.f)); }
+
+// The three variants of each mood, for each kind of jewel. A ring is shown off, a necklace or earrings
+// twirled.
+Asset<AnimatorController> HandOverController() {
+    static constexpr Motion WINS[3][3] = {{ShowingRing, AdmiringRing, Cheering},
+                                          {ShowingNecklace, Twirling, Clapping},
+                                          {Twirling, Cheering, Clapping}};
+    static constexpr Motion LOSSES[3][3] = {{ScorningRing, Sulking, Stamping},
+                                            {ScorningNecklace, Sulking, Stamping},
+                                            {ScorningNecklace, Stamping, Sulking}};
+    return stage::HandOverController(
+        Clip("wait", Hopeful, IDLE_SECONDS, Loop::Yes), [](int type, bool win, int variant, bool reacting) {
+            if (!reacting) return Clip("considering", Considering, 1);
+            return Clip("reaction", (win ? WINS : LOSSES)[type][variant], HAND_OVER_REACTION_SECONDS);
+        });
+}
+
+// The two of a proposal, to the same triggers: the boy proposes, or hangs his head, and she says yes, or
+// turns away; then both kiss.
+Asset<AnimatorController> PairController(bool proposing) {
+    auto controller = MakeAsset<AnimatorController>();
+    controller->AddState(Clip("stand", Hopeful, IDLE_SECONDS, Loop::Yes));
+    const std::string yes = proposing ? "propose" : "accept", no = proposing ? "downcast" : "refuse";
+    controller->AddState(proposing ? Clip(yes, Proposing, 4) : Clip(yes, Accepting, 4), FADE_SECONDS);
+    controller->AddState(proposing ? Clip(no, Downcast, 3.5f) : Clip(no, Refusing, 3.5f), FADE_SECONDS);
+    controller->AddState(Clip("kiss", Kissing, 7), FADE_SECONDS);
+    controller->AddTrigger("ProposalSuccess", yes);
+    controller->AddTrigger("ProposalFailed", no);
+    controller->AddTrigger("Kiss", "kiss");
+    return controller;
+}
+
+Asset<AnimatorController> ShowcaseController() {
+    auto controller = MakeAsset<AnimatorController>();
+    controller->AddState(Clip("stand", Hopeful, IDLE_SECONDS, Loop::Yes));
+    controller->AddState(Clip("success", ShowcaseSuccess, SHOWCASE_SECONDS)).timeParameter = "ShowRingMotion";
+    controller->AddState(Clip("fail", ShowcaseFail, SHOWCASE_SECONDS)).timeParameter = "ShowRingMotion";
+    controller->AddTrigger("Success", "success");
+    controller->AddTrigger("Fail", "fail");
+    return controller;
+}
+
+const Registration content([] {
+    Assets::Add<AnimatorController>(std::string(CONTROLLER), Controller);
+    Assets::Add<AnimatorController>(std::string(HAND_OVER_CONTROLLER), HandOverController);
+    Assets::Add<AnimatorController>(std::string(PROPOSAL_CONTROLLER), [] { return PairController(true); });
+    Assets::Add<AnimatorController>(std::string(ANSWER_CONTROLLER), [] { return PairController(false); });
+    Assets::Add<AnimatorController>(std::string(SHOWCASE_CONTROLLER), ShowcaseController);
+});
 
 }  // namespace
 }  // namespace bauble::people

@@ -1,6 +1,5 @@
 // The skins' previews and pictures, made from the very models that the steps use: "SkinPrefabs/saw2" is the
-// second saw. A tool's tab shows in the shop once it has models here; the hammers add theirs to TOOLS under
-// the word "hammer" with their own keys.
+// second saw. A tool's tab shows in the shop once it has models here.
 #include "content/kit/parts.h"
 #include "content/tools/tools.h"
 #include "progression/skins/skin_shop_window.h"

@@ -26,7 +26,7 @@ struct Tab {
 
 const Tab TABS[] = {{"saw", "SAW", GameItemType::Saw, "unlocks/saw"},
                     {"grinder", "GRINDER", GameItemType::Abraser, "tools/grinder_face"},
-                    {"hammer", "HAMMER", GameItemType::Hammer, "ui/gem"}};
+                    {"hammer", "HAMMER", GameItemType::Hammer, "unlocks/hammer"}};
 
 // A price key: a coin and its price, or an ad badge.
 Ref<Button> AddPriceKey(Ref<Node> cell, const char* name, bool ad) {

@@ -1,0 +1,194 @@
+#include "steps/glass/polish_jewel_step.h"
+
+#include "platform/input/input.h"
+#include "platform/particles/particle_system.h"
+#include "platform/physics/collider.h"
+#include "platform/tweens/tween.h"
+#include "progression/hud/main_window.h"
+#include "shell/sound/sound_manager.h"
+#include "shell/sound/sounds_clip.h"
+#include "shell/windows/ui_manager.h"
+#include "steps/glass/laserable_jewel_piece.h"
+
+namespace bauble {
+namespace {
+
+// The laser's cut animation sinks out of sight.
+constexpr float CUT_LINE_DROP = 0.5f;
+constexpr float CUT_LINE_DROP_SECONDS = 1.6f;
+constexpr float PIECE_SECONDS = 1;
+constexpr float SANDER_SECONDS = 0.6f;
+constexpr float SANDER_LEAVE_SECONDS = 0.5f;
+const Vec3 SANDER_LEAVE_WAY{0, 0, -0.2f};
+// The sweep of light across the polished piece.
+constexpr float SWEEP_FROM = 1.3f;
+constexpr float SWEEP_TO = -1;
+constexpr float SWEEP_SECONDS = 0.5f;
+constexpr float STAR_SECONDS = 1;
+
+}  // namespace
+
+void PolishJewelStep::Awake() {
+    AbstractStep::Awake();
+    sourceMesh = MakeAsset<Mesh>();
+    destinationMesh = MakeAsset<Mesh>();
+    sander->SetEnabled(false);
+}
+
+void PolishJewelStep::SetTarget(Ref<Node> value) {
+    target = value;
+    value->SetParent(node, Keep::World);
+    objective = value->Get<JewelObjective>();
+    polishableJewelPiece = value->GetInChildren<PolishableJewelPiece>(Search::All);
+
+    if (const Ref<LaserableJewelPiece> cut = value->GetInChildren<LaserableJewelPiece>(Search::All)) {
+        const Ref<Node> line = cut->cutLineAnimator->node;
+        Tween::Move(line, line->Position() - Vec3(0, CUT_LINE_DROP, 0), CUT_LINE_DROP_SECONDS)
+            .OnComplete([line] { line->SetActive(false); });
+    }
+
+    const Ref<SkinnedMeshRenderer> renderer = polishableJewelPiece->node->Get<SkinnedMeshRenderer>();
+    renderer->BakeMesh(*sourceMesh);
+    renderer->SetBlendShapeWeight(0, 100);
+    renderer->BakeMesh(*destinationMesh);
+    renderer->mesh = sourceMesh;
+    const MeshData& source = sourceMesh->Data();
+    vertices = source.vertices;
+    normals = source.normals;
+    tangents = source.tangents;
+    const MeshData& destination = destinationMesh->Data();
+    destinationVertices = destination.vertices;
+    destinationNormals = destination.normals;
+    destinationTangents = destination.tangents;
+
+    polishableJewelPiece->node->Add<MeshCollider>()->SetMesh(destinationMesh);
+    AbstractStep::OnTargetChanged(polishableJewelPiece->node, PIECE_SECONDS);
+    if (objective->PolishParticle) sander->SetPolishParticle(objective->PolishParticle);
+    if (const Ref<Paintable> paintable = polishableJewelPiece->node->Get<Paintable>()) {
+        paintable->SetEnabled(false);
+        paintable->SetEnabled(true);
+    }
+}
+
+void PolishJewelStep::updateMesh() {
+    const Ref<Collider> volume = sander->DetectCollider;
+    const Mat4& toWorld = polishableJewelPiece->node->LocalToWorld();
+    const bool withNormals =
+        normals.size() == vertices.size() && destinationNormals.size() == vertices.size();
+    const bool withTangents =
+        tangents.size() == vertices.size() && destinationTangents.size() == vertices.size();
+    int same = 0;
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vec3 before = vertices[i];
+        const Vec3 point = toWorld * Vec4(before, 1);
+        if (volume->ClosestPoint(point) == point) {
+            vertices[i] = destinationVertices[i];
+            if (withNormals) normals[i] = destinationNormals[i];
+            if (withTangents) tangents[i] = destinationTangents[i];
+        }
+        // Counted as it was at the start of this pass.
+        if (glm::distance(before, destinationVertices[i]) < SAME_POINT_DISTANCE) ++same;
+    }
+    currentSamePointCount = same;
+    MeshData& data = sourceMesh->Edit();
+    data.vertices = vertices;
+    if (withNormals) data.normals = normals;
+    if (withTangents) data.tangents = tangents;
+}
+
+float PolishJewelStep::measure() const {
+    const int toPolish = static_cast<int>(vertices.size()) - originSamePointCount;
+    // A piece whose rough shape is already its polished one has nothing left to do.
+    if (toPolish <= 0) return 1;
+    return static_cast<float>(currentSamePointCount - originSamePointCount) / static_cast<float>(toPolish);
+}
+
+void PolishJewelStep::finishMesh() {
+    MeshData& data = sourceMesh->Edit();
+    data.vertices = vertices = destinationVertices;
+    if (destinationNormals.size() == vertices.size()) data.normals = normals = destinationNormals;
+    if (destinationTangents.size() == vertices.size()) data.tangents = tangents = destinationTangents;
+    if (const Ref<Paintable> paintable = polishableJewelPiece->node->Get<Paintable>()) {
+        for (const Ref<PaintableTexture> texture : paintable->Textures()) texture->Clear(WHITE);
+    }
+}
+
+void PolishJewelStep::showSander() {
+    const Ref<Node> tool = sander->node;
+    tool->SetParent(sanderSlot, Keep::World);
+    Tween::ToParentPose(tool, SANDER_SECONDS);
+}
+
+void PolishJewelStep::hideSander() {
+    sander->SetEnabled(false);
+    const Ref<Node> tool = sander->node;
+    Tween::Move(tool, tool->Position() + SANDER_LEAVE_WAY, SANDER_LEAVE_SECONDS).OnComplete([tool] {
+        tool->SetActive(false);
+    });
+}
+
+void PolishJewelStep::Update() {
+    if (!isStarted) return;
+    updateMesh();
+    currentProgress = measure();
+    createJewelWindow->SetProgress(currentProgress);
+    if (currentProgress > DONE_PROGRESS) createJewelWindow->ShowDoneButton(true);
+    if (Input::PointerPressed()) mainWindow->HideTips();
+}
+
+Routine PolishJewelStep::StartStep() {
+    mainWindow = UIManager::Instance()->GetMainWindow().As<MainWindow>();
+    createJewelWindow = mainWindow->LoadWindow<CreateJewelWindow>("UI_CreateJewelWindow");
+    createJewelWindow->ShowProgressBar(true);
+    createJewelWindow->SetProgress(0);
+    co_await WaitSeconds(0.7f);
+    showSander();
+    co_await WaitSeconds(SANDER_SECONDS);
+
+    mainWindow->ShowTips("SWIPE TO POLISH");
+    sander->SetEnabled(true);
+    updateMesh();
+    originSamePointCount = currentSamePointCount;
+    currentProgress = measure() >= 1 ? 1 : 0;
+    isStarted = true;
+    const auto done = std::make_shared<bool>(false);
+    createJewelWindow->SetDoneButtonClickAction([done] { *done = true; });
+    co_await WaitUntil([this, done] { return *done || currentProgress >= 1; });
+
+    SoundManager::Instance->StopSFX(SoundsClip::glass_polish_loop);
+    if (sander->polishPartcile) sander->polishPartcile->Stop();
+    createJewelWindow->ShowDoneButton(false);
+    finishMesh();
+    polishableJewelPiece->node->SetParent(target, Keep::World);
+    isStarted = false;
+    hideSander();
+    co_await LightSweep();
+    createJewelWindow->Destroy();
+}
+
+Routine PolishJewelStep::LightSweep() {
+    const Ref<MeshRenderer> renderer = polishableJewelPiece->node->Get<MeshRenderer>();
+    if (renderer->materials.size() > 2) {
+        const Asset<Material> sweep = renderer->OwnMaterial(2);
+        sweep->SetVector("_MainTex_ST", {1, 1, SWEEP_FROM, 0});
+        sweep->SetMainColor({1, 1, 1, 0.5f});
+        Tween::Value(polishableJewelPiece->node, SWEEP_FROM, SWEEP_TO, SWEEP_SECONDS, [sweep](float x) {
+            sweep->SetVector("_MainTex_ST", {1, 1, x, 0});
+        }).OnComplete([sweep] {
+            sweep->SetMainColor({1, 1, 1, 0});
+            sweep->SetVector("_MainTex_ST", {1, 1, SWEEP_FROM, 0});
+        });
+    }
+    co_await WaitSeconds(SWEEP_SECONDS);
+    if (!lightSweepStarParticle) co_return;
+    const Ref<Node> stars = Instantiate(lightSweepStarParticle, polishableJewelPiece->node);
+    stars->SetLocalPosition({});
+    stars->SetActive(true);
+    const Ref<ParticleSystem> particles = stars->GetInChildren<ParticleSystem>();
+    if (particles) particles->Play();
+    co_await WaitSeconds(STAR_SECONDS);
+    if (particles) particles->Stop();
+    co_await WaitSeconds(STAR_SECONDS);
+}
+
+}  // namespace bauble

@@ -1,0 +1,63 @@
+#include "steps/glass/laser_cut_step.h"
+
+#include "content/workpieces/jewel_pieces.h"
+#include "steps/glass/glass_test_support.h"
+
+namespace bauble {
+namespace {
+
+TEST_F(GlassTest, TheLaserGoesRoundTheChosenOutlineOnlyWhileTheFingerIsHeldAndKeepsItsWayOverALift) {
+    const Ref<JewelObjective> glass = Workpiece(2);
+    const Asset<NecklaceConfig> necklaces = Assets::Load<NecklaceConfig>(workpieces::NECKLACE_CONFIG);
+    const NecklaceItem& first = necklaces->NecklaceItems.at(0);
+    Instantiate(first.JewelPieceModel, glass->JewelPieceSlot());
+    glass->NecklaceAsset = first.NecklaceModel;
+    const Ref<LaserCutStep> step = AddStep<LaserCutStep>("LaserCutStep");
+    const RoutineHandle cutting = Run(step, glass->node);
+    ASSERT_TRUE(RunUntil([&] { return bool(Scenes::Find<CreateJewelWindow>()); }, 2));
+    const Ref<CreateJewelWindow> window = Scenes::Find<CreateJewelWindow>();
+    ASSERT_TRUE(RunUntil([&] { return window->doneButton->node->IsShown(); }, 2));
+
+    // The last shape in the menu, whose necklace the level then ends with.
+    const Ref<ScrollMenuItem> last = window->horizontalScrollMenu->menuItemList.back();
+    const int chosen = last->MenuItemData().Id;
+    Tap(last->node);
+    const NecklaceItem* item = necklaces->GetItemById(chosen);
+    EXPECT_EQ(glass->NecklaceAsset, item->NecklaceModel);
+    EXPECT_FALSE(State().GetGameItem(GameItemType::BrokenPiece, chosen)->IsNew);
+    RunSeconds(0.6f);
+    Tap(window->doneButton->node);
+    ASSERT_TRUE(RunUntil([&] { return step->lazerEffect->IsActive(); }, 3));
+    const Ref<LaserableJewelPiece> piece = step->CurrentPiece();
+    const Ref<Node> laser = step->laserMoveController->node;
+    const Vec3 start = laser->Position();
+    EXPECT_THAT(start, IsNear(piece->Spline->Evaluate(0), 1e-4f));
+
+    // Warming up, it stays at the start; then it goes along the path.
+    const Vec2 middle = OnScreen(piece->node->Position());
+    Press(middle);
+    RunSeconds(LaserCutStep::LazerTimeForReady * 0.8f);
+    EXPECT_THAT(laser->Position(), IsNear(start, 1e-4f));
+    RunSeconds(1);
+    EXPECT_TRUE(step->IsLaserOn());
+    const float gone = step->laserMoveController->GetPosition();
+    EXPECT_GT(gone, 0.1f);
+    EXPECT_THAT(laser->Position(), IsNear(piece->Spline->Evaluate(gone), 1e-4f));
+
+    // A lift stops it where it is, and the next press goes on from there after the warm-up.
+    Release();
+    RunSeconds(1);
+    EXPECT_FALSE(step->IsLaserOn());
+    EXPECT_FLOAT_EQ(step->laserMoveController->GetPosition(), gone);
+    Press(middle);
+    ASSERT_TRUE(RunUntil([&] { return step->IsFinished(); }, 10));
+    Release();
+    EXPECT_GT(step->laserMoveController->GetPosition(), 0.99f);
+    ASSERT_TRUE(RunUntil([&] { return !cutting.IsRunning(); }, 3));
+    // The piece of the chosen shape hangs from the workpiece for the polish to find.
+    EXPECT_TRUE(piece->node->Parent() == glass->node);
+    EXPECT_FALSE(window);
+}
+
+}  // namespace
+}  // namespace bauble

@@ -1,0 +1,92 @@
+#include "steps/glass/polish_jewel_step.h"
+
+#include "content/workpieces/jewel_pieces.h"
+#include "steps/glass/glass_test_support.h"
+#include "steps/glass/laserable_jewel_piece.h"
+#include "support/pictures.h"
+
+namespace bauble {
+namespace {
+
+class PolishJewelStepTest : public GlassTest, public testing::WithParamInterface<int> {
+protected:
+    // The glass with the piece of that shape cut out of it, as the laser leaves it.
+    Ref<JewelObjective> CutWorkpiece(int pieceId) {
+        const Ref<JewelObjective> glass = Workpiece(0);
+        const Ref<Node> piece =
+            Instantiate(Assets::LoadTemplate(workpieces::PIECES[size_t(pieceId)].piece), glass->node);
+        piece->Get<LaserableJewelPiece>()->SetMaterial(glass->PieceMaterial, glass->PolishMaterial);
+        return glass;
+    }
+
+    // Sweeps the sander over the piece in rows until the step ends or the rows run out.
+    void Sweep(Ref<PolishJewelStep> step, const RoutineHandle& polishing) {
+        const Bounds bounds = step->Piece()->node->Get<MeshRenderer>()->WorldBounds();
+        Vec2 low(INFINITY), high(-INFINITY);
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec2 point =
+                OnScreen({corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                          corner & 4 ? bounds.max.z : bounds.min.z});
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+        const Vec2 shift(Sander::SANDER_FINGER_OFFSET);
+        Press(Vec2(low.x, high.y) - shift);
+        for (int pass = 0; pass < 3 && polishing.IsRunning(); ++pass) {
+            if (pass == 1) TakePicture(fmt::format("polish_{}", GetParam()));
+            for (int row = 0; row <= 12 && polishing.IsRunning(); ++row) {
+                const float y = glm::mix(high.y, low.y, float(row) / 12);
+                MoveTo(Vec2(row % 2 ? high.x : low.x, y) - shift, 0.1f);
+                MoveTo(Vec2(row % 2 ? low.x : high.x, y) - shift, 0.4f);
+            }
+        }
+        Release();
+    }
+};
+
+TEST_P(PolishJewelStepTest, EveryShapeIsPolishedToTheEndAndEndsTheStepByItself) {
+    StartPictures();
+    const Ref<JewelObjective> glass = CutWorkpiece(GetParam());
+    const Ref<PolishJewelStep> step = AddStep<PolishJewelStep>("PolishJewelStep");
+    const RoutineHandle polishing = Run(step, glass->node);
+    ASSERT_TRUE(RunUntil([&] { return step->sander->IsEnabled(); }, 3));
+    Watch(step);
+    RunSeconds(1);
+    const std::vector<Vec3> rough = step->SourceMesh()->Data().vertices;
+    const std::vector<Vec3>& polished = step->DestinationMesh()->Data().vertices;
+    ASSERT_EQ(rough.size(), polished.size());
+    EXPECT_NE(rough, polished);
+    EXPECT_EQ(step->CurrentProgress(), 0);
+
+    Sweep(step, polishing);
+    ASSERT_TRUE(RunUntil([&] { return !polishing.IsRunning(); }, 5));
+    EXPECT_EQ(step->CurrentProgress(), 1);
+    EXPECT_EQ(step->SourceMesh()->Data().vertices, polished);
+    // It hangs from the workpiece for the placement to find.
+    EXPECT_TRUE(step->Piece()->node->Parent() == glass->node);
+    EXPECT_FALSE(Scenes::Find<CreateJewelWindow>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PolishJewelStepTest, testing::Range(0, int(workpieces::PIECES.size())));
+
+TEST_F(GlassTest, APieceWithNothingToPolishCountsAsPolishedAtOnce) {
+    const Ref<JewelObjective> glass = Workpiece(1);
+    const Ref<Node> piece = Instantiate(Assets::LoadTemplate(workpieces::PIECES[0].piece), glass->node);
+    piece->Get<LaserableJewelPiece>()->SetMaterial(glass->PieceMaterial, glass->PolishMaterial);
+    const Ref<MeshRenderer> jewel = piece->Get<LaserableJewelPiece>()->polishableRenderer;
+    // Its polished shape is its rough one.
+    MeshData same = jewel->mesh->Data();
+    for (BlendShape& shape : same.blendShapes) {
+        for (auto* deltas : {&shape.deltaVertices, &shape.deltaNormals, &shape.deltaTangents})
+            std::ranges::fill(*deltas, Vec3());
+    }
+    jewel->mesh = MakeAsset<Mesh>(std::move(same));
+
+    const Ref<PolishJewelStep> step = AddStep<PolishJewelStep>("PolishJewelStep");
+    const RoutineHandle polishing = Run(step, glass->node);
+    ASSERT_TRUE(RunUntil([&] { return !polishing.IsRunning(); }, 6));
+    EXPECT_EQ(step->CurrentProgress(), 1);
+}
+
+}  // namespace
+}  // namespace bauble
