@@ -119,7 +119,12 @@ TEST_F(SkinShopTest, EachSkinShowsItsOwnModel) {
     StartPictures();
     const Ref<SkinShopWindow> shop = Open(500);
     TakePicture("skin_shop");
-    for (const char* name : {"saw1", "saw2", "saw6"}) {
+    ASSERT_EQ(shop->titleButtons.size(), 3u);
+    Tap(shop->titleButtons[2]->node);
+    RunSeconds(0.5f);
+    TakePicture("skin_shop_hammers");
+    EXPECT_TRUE(shop->contents[2]->IsActive());
+    for (const char* name : {"saw1", "saw2", "saw6", "grinder3", "hammer1", "hammer5"}) {
         const Ref<SkinItem> cell = Cell(shop, name);
         ASSERT_TRUE(cell->icon->sprite) << name;
         const Texture& picture = *cell->icon->sprite->texture;

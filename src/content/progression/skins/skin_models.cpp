@@ -15,7 +15,8 @@ struct Tool {
 };
 
 const Tool TOOLS[] = {{"saw", tools::SAWS, "unlocks/saw"},
-                      {"grinder", tools::GRINDERS, "tools/grinder_face"}};
+                      {"grinder", tools::GRINDERS, "tools/grinder_face"},
+                      {"hammer", tools::HAMMERS, "unlocks/hammer"}};
 
 const Registration content([] {
     for (const Tool& tool : TOOLS) {
