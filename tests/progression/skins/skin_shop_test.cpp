@@ -91,7 +91,7 @@ TEST_F(SkinShopTest, AnAdSkinWaitsForAnAdAndTheSelectedSkinStaysPicked) {
 
 TEST_F(SkinShopTest, TheBadgeCountsAdSkinsAtTheirListedPrices) {
     LoadMain(4);
-    for (const char* word : {"saw", "grinder"}) {
+    for (const char* word : {"saw", "grinder", "hammer"}) {
         for (int number = 2; number <= 3; ++number)
             Prefs::SetInt(SkinItem::OwnedKey(word + std::to_string(number)), 1);
     }
