@@ -237,8 +237,9 @@ INSTANTIATE_TEST_SUITE_P(
         CiRun{"HundredAndFortyFourFps", "--fps 144 --miss 1", 1},
         // The second day, missed once, is played again, and then missed no more.
         CiRun{"ReplayOnce", "--miss 1 --replay 1", 0, std::nullopt, 1},
-        // Each day's coins doubled by an ad.
-        CiRun{"DoubleCoins", "--meta", 0, 2 * (200 + 230)}),
+        // Each day's coins doubled by an ad, less the saw that the second day's counter sells for the first
+        // day's; its skin for an ad costs nothing.
+        CiRun{"DoubleCoins", "--meta", 0, 2 * (200 + 230) - 400}),
     [](const testing::TestParamInfo<CiRun>& each) { return each.param.name; });
 
 }  // namespace
