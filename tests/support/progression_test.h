@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/storage/prefs.h"
+#include "progression/daily/daily_reward_control.h"
 #include "progression/flow/game_manager.h"
 #include "progression/flow/level_manager.h"
 #include "support/pointer.h"
@@ -10,7 +11,12 @@ namespace bauble {
 // For tests that need "Main" with its level counter and unlock state.
 class ProgressionTest : public PointerTest {
 protected:
-    ProgressionTest() { QuietLevels(); }
+    // As if the daily reward had already opened by itself in this process, whose window would cover the
+    // counter from the fourth day on.
+    ProgressionTest() {
+        QuietLevels();
+        DailyRewardControl::PopUpOnce = true;
+    }
 
     // Loads "Main" for this level, counted from 0.
     void LoadMain(int level = 0) {

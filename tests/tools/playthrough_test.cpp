@@ -237,9 +237,51 @@ INSTANTIATE_TEST_SUITE_P(
         CiRun{"HundredAndFortyFourFps", "--fps 144 --miss 1", 1},
         // The second day, missed once, is played again, and then missed no more.
         CiRun{"ReplayOnce", "--miss 1 --replay 1", 0, std::nullopt, 1},
-        // Each day's coins doubled by an ad.
-        CiRun{"DoubleCoins", "--meta", 0, 2 * (200 + 230)}),
+        // Each day's coins doubled by an ad, less the saw that the second day's counter sells for the first
+        // day's; its skin for an ad costs nothing.
+        CiRun{"DoubleCoins", "--meta", 0, 2 * (200 + 230) - 400}),
     [](const testing::TestParamInfo<CiRun>& each) { return each.param.name; });
+
+}  // namespace
+}  // namespace bauble::playthrough
+
+namespace bauble::playthrough {
+namespace {
+
+// The fourth day of the real game as the spoon ring, with and without misses and at the slowest and fastest
+// frame rates: each miss is one more cut of the spoon, and the day ends with the bend and the photo.
+struct SpoonRun {
+    std::string name;
+    std::string arguments;
+    int misses;
+};
+
+void PrintTo(const SpoonRun& each, std::ostream* out) { *out << each.name; }
+
+class SpoonPlaythroughTest : public PlaythroughProgramTest, public testing::WithParamInterface<SpoonRun> {};
+
+TEST_P(SpoonPlaythroughTest, TheFourthDayMakesASpoonRingWhateverTheMissesAndTheFrameRate) {
+    const SpoonRun& each = GetParam();
+    ASSERT_TRUE(Files::Write(data.path / "saves/prefs.json", R"({"v0.1.9clear":1,"Level":3})"));
+    ASSERT_EQ(run("--data saves --days 1 --mechanic spoon " + each.arguments), 0) << output;
+    EXPECT_THAT(Files::Read(data.path / "saves/prefs.json").value_or(""), HasSubstr("\"Level\": 4"));
+    const std::string calls = Files::Read(data.path / "saves/sdk.jsonl").value_or("");
+    const auto count = [&](const std::string& text) {
+        size_t found = 0;
+        for (size_t at = calls.find(text); at != std::string::npos; at = calls.find(text, at + 1)) ++found;
+        return found;
+    };
+    EXPECT_EQ(count(R"("miniMissionName":"Cut Spoon")"), 2u * (1 + size_t(each.misses)));
+    EXPECT_EQ(count(R"("miniMissionName":"Bend Spoon")"), 2u);
+    EXPECT_TRUE(Files::Exists(data.path / "saves/BAUBLE_WORKS/3.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ci, SpoonPlaythroughTest,
+                         testing::Values(SpoonRun{"NoMiss", "--miss 0", 0},
+                                         SpoonRun{"TwoMisses", "--miss 2", 2},
+                                         SpoonRun{"TwentyFps", "--fps 20 --miss 1", 1},
+                                         SpoonRun{"HundredAndFortyFourFps", "--fps 144 --miss 1", 1}),
+                         [](const testing::TestParamInfo<SpoonRun>& each) { return each.param.name; });
 
 }  // namespace
 }  // namespace bauble::playthrough

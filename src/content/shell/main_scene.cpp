@@ -3,6 +3,7 @@
 #include "content/shell/main_scene.h"
 
 #include "content/kit/widgets.h"
+#include "content/progression/customers/shop_room.h"
 #include "content/stage/stage.h"
 #include "platform/render/camera.h"
 #include "progression/flow/game_controller.h"
@@ -64,6 +65,8 @@ void MainScene() {
     AddMainStage();
     AddWith<GameController>(nullptr, "GameController");
     AddCopy(nullptr, stage::WORKBENCH);
+    // Loaded with every day, so that it shows the saved levels.
+    AddCopy(nullptr, shop::DECORATIONS, {shop::POSITION});
 }
 
 const Registration content([] { Assets::AddScene("Scenes/Main", MainScene); });

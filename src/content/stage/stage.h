@@ -24,6 +24,16 @@ inline const Vec3 SHOW_POSITION = RingShowStep::RING_POSITION;
 // A view that frames the show: where the step before it may leave the main camera.
 inline const kit::Pose SHOW_VIEW{{-0.6f, 0.8f, -0.04f}, {4.6f, 90, 0}};
 inline constexpr float SHOW_FIELD_OF_VIEW = 20;
+// The finishing steps hold the ring where it is shown, and look down on it a little more, so that a holder,
+// a gem or a charm on top of it shows its face; the show keeps this view.
+inline constexpr float FINISH_PITCH = 24;
+inline const Vec3 FINISH_LOOK_AT = SHOW_POSITION + Vec3(0, 0.012f, 0);
+inline constexpr float FINISH_DISTANCE = 0.6f;
+inline const kit::Pose FINISH_VIEW{
+    FINISH_LOOK_AT - FINISH_DISTANCE *
+                         Vec3(std::cos(glm::radians(FINISH_PITCH)), -std::sin(glm::radians(FINISH_PITCH)), 0),
+    {FINISH_PITCH, 90, 0}};
+inline constexpr float FINISH_FIELD_OF_VIEW = 22;
 
 // The nut cut: the top of the saw table, where a saw is through, and the blade's place across the bench. A
 // nut lying on the table has its axis a half-width across the flats above it.

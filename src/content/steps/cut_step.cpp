@@ -5,6 +5,7 @@
 #include "content/kit/parts.h"
 #include "content/progression/menus/menu_widgets.h"
 #include "content/stage/stage.h"
+#include "content/steps/saw_sparks.h"
 #include "content/workpieces/nuts.h"
 #include "platform/feedback/particles_feedback.h"
 #include "platform/physics/collider.h"
@@ -109,47 +110,6 @@ Ref<Cuttable> AddCarrier(Ref<Node> root, Ref<Node> blade) {
     return cuttable;
 }
 
-// Streaks that fly off the blade along its plane, with a few slower embers; the shake of the saw plays with
-// them.
-Ref<FireShootCtrl> AddSparks(Ref<Node> saw) {
-    Ref<Node> node = AddNode(saw, "Sparks", {{-0.03f, 0.002f, 0}, {0, -90, 0}});
-    Ref<FireShootCtrl> control = node->Add<FireShootCtrl>();
-    Ref<ParticleSystem> streaks = AddParticles(node, "Streaks", "");
-    streaks->loop = true;
-    streaks->emissionRate = 160;
-    streaks->shape = {.kind = EmitterShape::Kind::Cone, .radius = 0.002f, .angle = 35};
-    streaks->startLifetime = {0.18f, 0.4f};
-    streaks->startSpeed = {0.35f, 0.8f};
-    streaks->startSize = {0.0012f, 0.002f};
-    streaks->gravity = {0, -2.5f, 0};
-    streaks->stretchSeconds = 0.025f;
-    streaks->simulationSpace = ParticleSystem::Space::World;
-    streaks->alphaOverLife = Curve::Smooth({{0, 1}, {0.7f, 0.9f}, {1, 0}});
-    Ref<ParticleSystem> embers = AddParticles(node, "Embers", "ui/sparkle");
-    embers->loop = true;
-    embers->emissionRate = 18;
-    embers->shape = {.kind = EmitterShape::Kind::Cone, .radius = 0.003f, .angle = 50};
-    embers->startLifetime = {0.3f, 0.6f};
-    embers->startSpeed = {0.05f, 0.18f};
-    embers->startSize = {0.004f, 0.008f};
-    embers->spin = {-200, 200};
-    embers->simulationSpace = ParticleSystem::Space::World;
-    embers->sizeOverLife = Curve::Smooth({{0, 0.4f}, {0.2f, 1}, {1, 0}});
-    control->mainParticle = streaks;
-    control->changeParticles = {streaks, embers};
-
-    Ref<FeedbackPlayer> player = node->Add<FeedbackPlayer>();
-    for (Ref<ParticleSystem> particles : {streaks, embers})
-        node->Add<ParticlesFeedback>()->particles = particles;
-    Ref<PositionFeedback> shake = node->Add<PositionFeedback>();
-    shake->amplitude = {0.0008f, 0.0006f, 0};
-    shake->frequency = 24;
-    control->feedbacks = {player};
-    control->sawAnim_Feedbacks = shake;
-    control->useSaw = true;
-    return control;
-}
-
 Ref<Cutter> AddSaw(Ref<Node> root) {
     Ref<Node> pivot = AddNode(root, "SawPivot", {{stage::CUT_BLADE.x, SAW_TOP, stage::CUT_BLADE.z}});
     Ref<Cutter> cutter = AddWith<Cutter>(pivot, "Cutter");
@@ -164,7 +124,7 @@ Ref<Cutter> AddSaw(Ref<Node> root) {
     teeth->isTrigger = true;
     teeth->center = {0, 0.004f, 0};
     teeth->size = {0.1f, 0.008f, 0.003f};
-    AddSparks(cutter->node);
+    AddSawSparks(cutter->node, SparkSet::HardWare);
     return cutter;
 }
 

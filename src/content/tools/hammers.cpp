@@ -17,8 +17,9 @@ constexpr float DROP = HAMMER_FACE_DROP;
 // The swing, in degrees about x: raised at rest, a little past the glass at the end of the way down.
 constexpr float RAISED = -44;
 constexpr float STRUCK = 7;
-// Swing time a second: quick down, slower back.
-constexpr float DOWN_SPEED = 4.5f;
+// Swing time a second: quick down, so that even a quick tap lands (the glass is met 0.08 s into the swing),
+// and slower back.
+constexpr float DOWN_SPEED = 9;
 constexpr float BACK_SPEED = 2.6f;
 
 // A handle from the grip at the origin to the head, a little narrower towards it.

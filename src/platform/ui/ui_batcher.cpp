@@ -52,7 +52,7 @@ void UiBatcher::Add(Graphic& graphic, const UiInheritance& inherited, int sortOr
     if (source.tint.a * graphic.color.a <= 0) return;
     std::vector<Vec4> maskSides;
     for (const Mask* mask : inherited.masks) {
-        AddSides(maskSides, mask->GetRect()->LocalRect(), mask->node->WorldToLocal() * canvasToWorld);
+        AddSides(maskSides, mask->ShownRect(), mask->node->WorldToLocal() * canvasToWorld);
         if (mask->cornerRadius > 0) source.roundedMask = mask;
     }
 

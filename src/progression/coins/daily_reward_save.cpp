@@ -3,12 +3,42 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/base/json.h"
+#include "platform/base/log.h"
 #include "platform/storage/prefs.h"
+#include "progression/daily/daily_reward_config.h"
+#include "progression/flow/level_manager.h"
 
 namespace bauble {
 namespace {
 
 constexpr const char* COIN_KEY = "CoinCount";
+constexpr int FIRST_POP_UP_DAY = 4;
+
+std::string ToJson(const DailyRewardSave::DailyRewardSaveStruct& list) {
+    Json records = Json::array();
+    for (const SignInFo& info : list.SignInFos) {
+        records.push_back({{"DateTime", info.DateTime.ToString(DailyRewardSave::DATE_FORMAT)},
+                           {"HasSigned", info.HasSigned}});
+    }
+    return DumpJson(Json{{"SignInFos", records}});
+}
+
+std::optional<DailyRewardSave::DailyRewardSaveStruct> FromJson(std::string_view text) {
+    try {
+        const Json json = ParseJson(text);
+        DailyRewardSave::DailyRewardSaveStruct list;
+        for (const Json& record : json.at("SignInFos")) {
+            const std::optional<DateTime> date =
+                DateTime::Parse(record.at("DateTime").get<std::string>(), DailyRewardSave::DATE_FORMAT);
+            if (!date) return std::nullopt;
+            list.SignInFos.emplace_back(*date, record.at("HasSigned").get<bool>());
+        }
+        return list;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -26,5 +56,53 @@ void DailyRewardSave::SetCoinCount(int value) {
 void DailyRewardSave::AddCoins(int amount) {
     SetCoinCount(static_cast<int>(std::clamp<int64_t>(int64_t{CoinCount()} + amount, INT_MIN, INT_MAX)));
 }
+
+bool DailyRewardSave::PopUpDailyBonus() {
+    return LevelManager::Instance()->currentLevel + 1 >= FIRST_POP_UP_DAY;
+}
+
+void DailyRewardSave::Init() {
+    if (Prefs::HasKey(SAVEKEY)) {
+        const std::string text = Prefs::GetString(SAVEKEY);
+        if (std::optional<DailyRewardSaveStruct> list = FromJson(text)) {
+            m_DailyRewardSaveStruct = std::move(*list);
+        } else {
+            Log::Warning("The daily sign-in list could not be read; it is kept as {}", DAMAGED_KEY);
+            Prefs::SetString(DAMAGED_KEY, text);
+            Prefs::SetInt(PAID_KEY, 0);
+            SaveData();
+        }
+    } else {
+        Prefs::SetInt(PAID_KEY, 0);
+        SaveData();
+    }
+    // What was claimed but not yet paid when the game last closed.
+    PayClaims(SignedCount());
+}
+
+void DailyRewardSave::SaveData() const { Prefs::SetString(SAVEKEY, ToJson(m_DailyRewardSaveStruct)); }
+
+void DailyRewardSave::AddSignData(const SignInFo* data) {
+    if (!data) return;
+    // A list saved before claims were counted as paid has had every claim paid.
+    if (!Prefs::HasKey(PAID_KEY)) Prefs::SetInt(PAID_KEY, SignedCount());
+    m_DailyRewardSaveStruct.SignInFos.push_back(*data);
+    SaveData();
+}
+
+void DailyRewardSave::PayClaims(int upToDay) {
+    const int paid = paidCount();
+    const int last = std::min(upToDay, SignedCount());
+    if (last <= paid) return;
+    int coins = 0;
+    for (int day = paid + 1; day <= last; ++day) {
+        if (const DailyRewadData* row = DailyRewardConfig::Find(day)) coins += row->CoinNum;
+    }
+    // Both in this frame, so that they are saved together.
+    Prefs::SetInt(PAID_KEY, last);
+    AddCoins(coins);
+}
+
+int DailyRewardSave::paidCount() const { return Prefs::GetInt(PAID_KEY, SignedCount()); }
 
 }  // namespace bauble

@@ -15,6 +15,7 @@
 #include "progression/flow/level_manager.h"
 #include "progression/hud/main_window.h"
 #include "progression/unlocks/unlock_panel_window.h"
+#include "progression/upgrades/build_appear_control.h"
 #include "progression/upgrades/decorate_upgrade_save.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/utilities/game_util.h"
@@ -99,6 +100,11 @@ Routine GameController::startGame() {
     LoadAdditionLevel(sceneName);
     co_await NextFrame();
     customers->DisableEnvironment();
+}
+
+Ref<BuildAppearControl> GameController::BuildAppear() {
+    if (!m_BuildAppear) m_BuildAppear = Scenes::Find<BuildAppearControl>(Search::All);
+    return m_BuildAppear;
 }
 
 void GameController::OnGameFinished(int stars, FinalObjectiveType jeweltype) {

@@ -10,6 +10,8 @@
 
 namespace bauble {
 
+class BuildAppearControl;
+
 // The flow of one load of "Main": the day's customer, the choice of mechanic and the level's own scene; then,
 // once the level's controller reports its end, the save, the unlock panel, the customers' reaction and the
 // reload that starts the next day. It must wake after the level counter and the game manager.
@@ -36,6 +38,8 @@ public:
     void OnRetry(int stars);
     void OnFailed();
     bool NeedShowFirstUnlockWindow() const { return false; }
+    // The shop's decorations in the loaded scenes, found on first use.
+    Ref<BuildAppearControl> BuildAppear();
 
 protected:
     void Awake() override { instance = this; }
@@ -59,6 +63,7 @@ private:
 
     static inline Ref<GameController> instance;
 
+    OptionalRef<BuildAppearControl> m_BuildAppear;
     // The level that this load of "Main" plays, read when the level routine begins.
     int level = 0;
 };

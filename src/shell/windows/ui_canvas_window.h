@@ -26,6 +26,9 @@ public:
     void AddChild(const std::string& name, Ref<UIWindow> child);
 
     Ref<UIWindow> GetContent() const { return mainWindow; }
+    // Moves a pop-up under the content, where it stays, keeping its layout, until it closes itself or the
+    // next main window comes.
+    void HoldPopup(Ref<UIWindow> popup) { popup->node->SetParent(content->node, Keep::Local); }
     Ref<Node> GetWindowsParent() const { return content->node; }
     Ref<Node> GetUICanvas() const { return canvas->node; }
 

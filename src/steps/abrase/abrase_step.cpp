@@ -5,10 +5,10 @@
 #include "platform/input/input.h"
 #include "platform/tweens/tween.h"
 #include "progression/flow/level_manager.h"
-#include "progression/hud/fail_window.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/windows/ui_manager.h"
 #include "shell/windows/ui_utils.h"
+#include "steps/framework/fail_prompt.h"
 
 namespace bauble {
 namespace {
@@ -70,13 +70,7 @@ Routine AbraseStep::StartStep() {
     }
 
     SoundManager::Instance->StopSFX(GRIND_SOUND);
-    if (!isPerfect) {
-        const Ref<FailWindow> fail = mainWindow->LoadWindow<FailWindow>("UI_GrindFailWindow");
-        Flag replay;
-        fail->action = replay.Setter();
-        co_await replay;
-        fail->Destroy();
-    }
+    if (!isPerfect) co_await ShowFailWindow(mainWindow, "UI_GrindFailWindow");
 
     nutObjective->UpdateMeshCollider();
     mesh->RecalculateBounds();

@@ -74,6 +74,8 @@ protected:
     Routine betweenSteps();
     // Activates the step, hands it the workpiece and waits for its end.
     Routine runStep(Ref<AbstractStep> step, Ref<Node> workpiece);
+    // One step of the list, with its optional events and score line, and a progress point.
+    Routine runListed(Ref<AbstractStep> step, const char* eventName, const char* fieldName);
 
     Routine startChooseColorPaintStep();
     Routine startSprayStep();
@@ -89,9 +91,6 @@ protected:
     Routine StartPackStep();
 
 private:
-    // One finishing step, with its optional events and score line.
-    Routine runListed(Ref<AbstractStep> step, const char* eventName, const char* fieldName);
-
     int currentStep = 0;
     int score = 2;
     std::map<EStep, Routine> routines;

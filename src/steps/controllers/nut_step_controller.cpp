@@ -11,16 +11,6 @@ namespace {
 
 constexpr int OWN_STEPS = 2;
 
-// A fresh instance of a step's template, in the place of the one that failed.
-template <class Step>
-Ref<Step> Renew(Ref<Step> failed, const char* key) {
-    const Ref<Node> parent = failed->node->Parent();
-    failed->node->Destroy();
-    const Ref<Node> copy = Instantiate(Assets::LoadTemplate(key), parent);
-    copy->SetActive(false);
-    return copy->Get<Step>();
-}
-
 }  // namespace
 
 void NutStepController::Start() {
@@ -57,70 +47,33 @@ Routine NutStepController::startAbraseStep(Ref<Node> attempt, bool isRetry) {
     SendEventManager::Instance().MiniLevelCompleted("Grind Nut");
 }
 
-Routine NutStepController::tryAgain(bool logCallback) {
+Routine NutStepController::tryAgain(bool isCut) {
     if (!Sdk::Get().IsInterstitialReady()) {
         Log::Error("QZPInterstitials.IsReady is false");
         co_return;
     }
     Log::Error("QZPInterstitials.IsReady is true");
     Flag done;
-    Sdk::Get().ShowInterstitial("TryAgain", [logCallback, shown = done.Setter()] {
-        if (logCallback) Log::Error("QZPInterstitials.Show callback");
+    Sdk::Get().ShowInterstitial("TryAgain", [isCut, shown = done.Setter()] {
+        if (isCut) Log::Error("QZPInterstitials.Show callback");
         shown();
     });
     co_await done;
 }
 
-Routine NutStepController::startGame() {
-    // The choice runs on its own, not through the table.
-    co_await startChooseObjectiveStep();
-    Ref<Node> workpiece = target = chooseObjectiveStep->Target();
-    workpiece->SetActive(false);
+Ref<Node> NutStepController::chosenWorkpiece() const { return chooseObjectiveStep->Target(); }
 
-    bool isRetry = false;
-    Ref<Node> attempt;
-    while (true) {
-        // Where the chosen nut stands.
-        attempt = Instantiate(workpiece);
-        attempt->SetActive(true);
-        co_await startCutStep(attempt, isRetry);
-        if (cutStep->isPerfect) break;
-        co_await tryAgain(true);
-        attempt->Destroy();
-        cutStep = Renew(cutStep, CUT_STEP_KEY);
-        isRetry = true;
-        SetScore(Score() - 1);
-    }
-    SetCurrentStep(CurrentStep() + 1);
-    co_await betweenSteps();
-    workpiece->Destroy();
-    workpiece = target = attempt;
-    workpiece->SetActive(false);
-    Vec3 position = workpiece->Position();
-    Quat rotation = workpiece->Rotation();
-
-    isRetry = false;
-    while (true) {
-        attempt = Instantiate(workpiece);
-        attempt->SetPosition(position);
-        attempt->SetRotation(rotation);
-        attempt->SetActive(true);
-        abraseStep->IsRetry = isRetry;
-        co_await startAbraseStep(attempt, isRetry);
-        if (abraseStep->IsPerfect()) break;
-        co_await tryAgain(false);
-        position = attempt->Position();
-        rotation = attempt->Rotation();
-        attempt->Destroy();
-        abraseStep = Renew(abraseStep, ABRASE_STEP_KEY);
-        isRetry = true;
-        SetScore(Score() - 1);
-    }
-    SetCurrentStep(CurrentStep() + 1);
-    co_await betweenSteps();
-    workpiece->Destroy();
-    target = attempt;
-    co_await BaseStepController::startGame();
+Routine NutStepController::runGrind(Ref<Node> attempt, bool isRetry) {
+    abraseStep->IsRetry = isRetry;
+    return startAbraseStep(attempt, isRetry);
 }
+
+bool NutStepController::cutPassed() const { return cutStep->isPerfect; }
+
+bool NutStepController::grindPassed() const { return abraseStep->IsPerfect(); }
+
+void NutStepController::renewCut() { cutStep = Renew(cutStep, CUT_STEP_KEY); }
+
+void NutStepController::renewGrind() { abraseStep = Renew(abraseStep, ABRASE_STEP_KEY); }
 
 }  // namespace bauble

@@ -3,11 +3,11 @@
 #include "platform/input/input.h"
 #include "platform/scene/scenes.h"
 #include "progression/flow/level_manager.h"
-#include "progression/hud/fail_window.h"
 #include "shell/windows/ui_manager.h"
 #include "shell/windows/ui_utils.h"
 #include "steps/cut/fire_shoot.h"
 #include "steps/cut/marching_ants.h"
+#include "steps/framework/fail_prompt.h"
 
 namespace bauble {
 namespace {
@@ -64,13 +64,7 @@ void CutStep::isIgnoreDecelMarchingAnts(bool ignore) {
                                               : LayerMask{Layer::Default, Layer::NewCuttable};
 }
 
-Routine CutStep::retry() {
-    Flag done;
-    const Ref<FailWindow> window = mainWindow->LoadWindow<FailWindow>("UI_CutFailWindow");
-    window->action = done.Setter();
-    co_await done;
-    window->Destroy();
-}
+Routine CutStep::retry() { co_await ShowFailWindow(mainWindow, "UI_CutFailWindow"); }
 
 int CutStep::getCutPreciseLevel(float distance) const {
     Log::Info("distance :   {}", distance);

@@ -2,55 +2,23 @@
 // played by the playthrough's players, with grinds held past the perfect band by pointer.
 #include "steps/controllers/nut_step_controller.h"
 
-#include "content/shell/sound.h"
 #include "platform/render/camera.h"
 #include "platform/storage/prefs.h"
-#include "playthrough/player.h"
 #include "progression/flow/level_manager.h"
 #include "progression/hud/fail_window.h"
 #include "progression/menus/progress_point_bar.h"
 #include "steps/abrase/abrase_step.h"
 #include "steps/cut/cut_step.h"
 #include "steps/photo/take_photo_step.h"
-#include "support/pointer.h"
+#include "support/played_level.h"
 
 namespace bauble {
 namespace {
 
 using testing::ElementsAre;
 
-class NutStepControllerTest : public PointerTest, public playthrough::Turn {
+class NutStepControllerTest : public PlayedLevelTest {
 protected:
-    NutStepControllerTest() : players(playthrough::Players::Make()) {
-        SoundFacade();
-        RunFrames();
-    }
-
-    const playthrough::Options& Settings() const override { return options; }
-    Finger& Hand() override { return finger; }
-    int Level() const override { return LevelManager::Instance()->currentLevel; }
-    void Wait(float seconds) override { finger.Wait(seconds); }
-    void WaitFor(std::string) override {}
-
-    // Lets the players play until the condition holds; false when they ran out of turns.
-    bool PlayUntil(const std::function<bool()>& condition) {
-        for (int turns = 0; turns < 20000; ++turns) {
-            if (condition()) return true;
-            const playthrough::RankedPlayer* playing = nullptr;
-            for (const playthrough::RankedPlayer& each : players) {
-                if (each.player->Find()) {
-                    playing = &each;
-                    break;
-                }
-            }
-            if (playing) {
-                playing->player->Play(*this, playing->player->Find());
-            }
-            RunFrames();
-        }
-        return false;
-    }
-
     // Holds the grinder down past the ring, presses done and asks for the retry; gives where the failed copy
     // stood then.
     void FailGrind(Ref<AbraseStep> step, Vec3& failedPlace) {
@@ -62,34 +30,11 @@ protected:
         finger.Release();
         RunFrames();
         PointerTest::Tap(step->Window()->doneButton->node);
-        const auto failWindow = []() -> Ref<Node> {
-            for (Ref<FailWindow> each : Scenes::FindAll<FailWindow>()) {
-                if (each->node->IsShown() && each->node->name.starts_with("UI_GrindFailWindow"))
-                    return each->node;
-            }
-            return nullptr;
-        };
+        const auto failWindow = [] { return ShownFailWindow("UI_GrindFailWindow"); };
         ASSERT_TRUE(RunUntil([&] { return bool(failWindow()); }, 5));
         failedPlace = step->Target()->Position();
         PointerTest::Tap(failWindow()->Find("Card/Replay"));
     }
-
-    // The miniMissionID of each start and completion of the named stage, in order.
-    std::vector<std::string> Stage(const std::string& name) const {
-        std::vector<std::string> seen;
-        for (const AnalyticsEvent& event : sdk.events) {
-            if (event.name.starts_with("miniLevel") &&
-                std::get<std::string>(event.params.at("miniMissionName")) == name) {
-                seen.push_back(event.name + " " +
-                               std::to_string(std::get<int>(event.params.at("miniMissionID"))));
-            }
-        }
-        return seen;
-    }
-
-    playthrough::Options options;
-    Finger finger{[this] { RunFrames(); }, frameSeconds};
-    std::vector<playthrough::RankedPlayer> players;
 };
 
 TEST_F(NutStepControllerTest, AFailedGrindCostsAStarDownToNoneAndIsRetriedWhereTheFailedCopyStood) {

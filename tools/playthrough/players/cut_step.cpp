@@ -84,12 +84,9 @@ public:
 class CutWindowPlayer : public Player {
 public:
     std::string_view Name() const override { return "cut window"; }
-    Ref<Node> Find() const override { return FirstShown<CutWindow>(); }
-    void Play(Turn& turn, Ref<Node>) override {
-        const Ref<Node> step = FirstShown<CutStep>();
-        if (!step) return turn.WaitFor("the cut step");
-        TheCut().Play(turn, step->Get<CutStep>());
-    }
+    // The spoon cut has the same window.
+    Ref<Node> Find() const override { return FirstShown<CutStep>() ? FirstShown<CutWindow>() : nullptr; }
+    void Play(Turn& turn, Ref<Node>) override { TheCut().Play(turn, FirstShown<CutStep>()->Get<CutStep>()); }
 };
 
 class CutFailWindowPlayer : public Player {

@@ -14,9 +14,6 @@ namespace {
 
 using namespace kit;
 
-// Behind the workbench's cameras, and beyond the reach of its own from there.
-const Vec3 SHOP_POSITION{-60, 0, 0};
-const kit::Pose COUNTER_VIEW{{0, 2, 3.09f}, {16, 180, 0}};
 // From the door to the counter. The line zigzags so that every face shows over the shoulders in front of it,
 // even on the narrowest screen: the back of the line stands above the counter's customer.
 const kit::Pose LINE[] = {{{0.15f, 0, -3.45f}, {0, -3, 0}},
@@ -28,14 +25,14 @@ const kit::Pose WAY_OUT{{-5.6f, 0, 0.25f}, {0, -90, 0}};
 
 Ref<Node> CustomerEnvironment() {
     Ref<CustomersManager> manager =
-        AddWith<CustomersManager>(nullptr, CustomersManager::TEMPLATE_KEY, {SHOP_POSITION});
+        AddWith<CustomersManager>(nullptr, CustomersManager::TEMPLATE_KEY, {shop::POSITION});
     manager->node->Add<Customers_v0_0_4>();
     Ref<Node> environment = manager->m_environment = AddNode(manager->node, "Environment");
     AddCopy(environment, shop::ROOM);
     for (const kit::Pose& place : LINE) manager->m_pointQueue.push_back(AddNode(environment, "Place", place));
     manager->m_moveOutPoint = AddNode(environment, "WayOut", WAY_OUT);
 
-    Ref<Camera> camera = AddWith<Camera>(environment, "Shop Camera", COUNTER_VIEW);
+    Ref<Camera> camera = AddWith<Camera>(environment, "Shop Camera", shop::COUNTER_VIEW);
     camera->fieldOfView = 48;
     camera->nearClipPlane = 0.3f;
     camera->farClipPlane = 20;

@@ -4,6 +4,7 @@
 #include "content/progression/menus/menu_widgets.h"
 #include "platform/animation/animator.h"
 #include "progression/customers/customer_window.h"
+#include "progression/daily/daily_reward_control.h"
 
 namespace bauble {
 namespace {
@@ -41,6 +42,44 @@ Ref<Node> AddVipEffect(Ref<Node> root) {
     return effect;
 }
 
+// A round key down the left edge, with its mark in its corner. Gives the mark.
+Ref<Node> AddShortcut(Ref<Button> button) {
+    Ref<Node> tip = AddPicture(button->face, "Tip", At({1, 1}, {-14, -14}, {64, 64}), "ui/alert")->node;
+    tip->SetActive(false);
+    return tip;
+}
+
+Place ShortcutPlace(int row) {
+    constexpr float FIRST_Y = -300;
+    constexpr float GAP = 175;
+    return At({0, 1}, {110, FIRST_Y - GAP * row}, ROUND_BUTTON_SIZE);
+}
+
+void AddShortcuts(CustomerWindow& window, Ref<Node> root) {
+    const Ref<CustomerWindow> self(&window);
+    Ref<Button> daily = AddIconButton(root, "Daily", ShortcutPlace(0), "ui/calendar", TANGERINE);
+    daily->onClick.Bind(self, &CustomerWindow::OnDailyReward);
+    Ref<DailyRewardControl> control = daily->node->Add<DailyRewardControl>();
+    control->m_UpdateTip = AddShortcut(daily);
+
+    Ref<Button> shop = AddIconButton(root, "Shop", ShortcutPlace(1), "ui/shop", BERRY);
+    shop->onClick.Bind(self, &CustomerWindow::OnSkinShop);
+    window.btn_shop = shop->node;
+    window.shop_tip = AddShortcut(shop);
+
+    Ref<Button> decorate = AddIconButton(root, "Decorate", ShortcutPlace(2), "ui/brush", SKY);
+    decorate->onClick.Bind(self, &CustomerWindow::OnDecorate);
+    window.btn_decorate = decorate->node;
+    window.decorate_tip = AddShortcut(decorate);
+
+    Ref<Button> album = AddIconButton(root, "Album", ShortcutPlace(3), "ui/album", GRAPE);
+    album->onClick.Bind(self, &CustomerWindow::OnAlbum);
+    window.btn_album = album->node;
+    window.album_tip = AddShortcut(album);
+    for (Ref<Node> button : {window.btn_shop, window.btn_decorate, window.btn_album})
+        button->SetActive(false);
+}
+
 Ref<Node> CustomerWindowTemplate() {
     Ref<Node> root = AddRect(nullptr, "UI_CustomerWindow")->node;
     Ref<CustomerWindow> window = root->Add<CustomerWindow>();
@@ -64,6 +103,7 @@ Ref<Node> CustomerWindowTemplate() {
     window->skipVipButton->onClick.Bind(window, &CustomerWindow::OnSkipVipClick);
 
     AddCoinCounter(root);
+    AddShortcuts(*window, root);
     AddSettings(root);
     return root;
 }

@@ -10,9 +10,6 @@ namespace {
 using namespace kit;
 using namespace stage;
 
-constexpr float WALL_Z = -3.8f;
-constexpr float ROOM_SIZE = 12;
-constexpr float WALL_HEIGHT = 5;
 constexpr float COUNTER_TOP = people::WAIST_HEIGHT - 0.04f;
 constexpr float COUNTER_Z = 0.9f;
 constexpr float DOOR_X = 1.2f;
@@ -162,21 +159,32 @@ Shape Bell() {
     return Lathe(RoundCorners(dome, 0.02f)) + Ellipsoid({0.018f, 0.008f, 0.018f}, 12).Moved({0, 0.098f, 0});
 }
 
-Ref<Node> Room() {
-    Ref<Node> root = Node::Create(ROOM);
+// What the decorations dress: the wall with what hangs on it and the floor.
+Ref<Node> Shell() {
+    Ref<Node> root = Node::Create(SHELL);
     const auto addBackdrop = [&](std::string name, const Shape& shape, Asset<Material> material) {
         AddPart(root, std::move(name), shape, material)->castsShadow = false;
     };
-    const Asset<Material> satin = Paint(WHITE, 0.45f);
-
     addBackdrop("Wall", Sheet({ROOM_SIZE, WALL_HEIGHT}, 0.4f).Moved({0, WALL_HEIGHT / 2, WALL_Z}),
                 Patterned(Wallpaper));
+    // The sides, which the upgrade screen's view turns towards. They share the wall's look.
+    const Shape side = Sheet({ROOM_SIZE, WALL_HEIGHT}, 0.4f).Moved({0, WALL_HEIGHT / 2, 0});
+    for (float x : {-1.f, 1.f}) {
+        addBackdrop(x < 0 ? "WallRight" : "WallLeft",
+                    side.Turned({0, -90 * x, 0}).Moved({x * ROOM_SIZE / 2, 0, WALL_Z + ROOM_SIZE / 2}),
+                    Patterned(Wallpaper));
+    }
     addBackdrop("Floor", Sheet(Vec2(ROOM_SIZE), 1).Turned({-90, 45, 0}), Patterned(Tiles));
     const Shape onWall = Panelling() + Door().Moved({DOOR_X, 0, 0}) + Cabinet().Moved({CABINET_X, 0, 0.05f}) +
                          Sign().Moved({0, 2.05f, 0}) +
                          Bunting().Turned({0, 90, 0}).Scaled(4.5f).Moved({0, 2.85f, 0.1f});
     addBackdrop("Fittings", onWall.Moved({0, 0, WALL_Z}) + Carpet(), Matte());
+    return root;
+}
 
+Ref<Node> Room() {
+    Ref<Node> root = Node::Create(ROOM);
+    const Asset<Material> satin = Paint(WHITE, 0.45f);
     const Shape plant = PottedPlant().Scaled(8);
     AddPart(root, "Furniture",
             RopeBarrier().Moved({-1.3f, 0, -0.6f}) + plant.Moved({2.25f, 0, WALL_Z + 0.5f}).Doubled(0),
@@ -193,7 +201,10 @@ Ref<Node> Room() {
     return root;
 }
 
-const Registration content([] { Assets::AddTemplate(ROOM, Room); });
+const Registration content([] {
+    Assets::AddTemplate(ROOM, Room);
+    Assets::AddTemplate(SHELL, Shell);
+});
 
 }  // namespace
 }  // namespace bauble::shop

@@ -1,9 +1,7 @@
 // The nut choice: the chosen nut stands on the mat, turned to show its face and thread, and the camera
 // comes close enough for it to fill half the screen's width above the menu.
-#include <fmt/format.h>
-
-#include "content/progression/menus/menu_widgets.h"
 #include "content/stage/stage.h"
+#include "content/steps/choice/workpiece_choice.h"
 #include "content/workpieces/nuts.h"
 #include "steps/choice/choose_objective_step.h"
 
@@ -22,15 +20,9 @@ constexpr float VIEW_PITCH = 20;
 constexpr float VIEW_RAISE = 0.012f;
 
 Asset<HorizontalScrollMenuConfig> NutMenu() {
-    Asset<HorizontalScrollMenuConfig> config = MakeAsset<HorizontalScrollMenuConfig>();
-    config->ItemType = GameItemType::Nut;
-    config->ItemAssetReference = MENU_ITEM_TEMPLATE;
-    for (const workpieces::NutKind& kind : workpieces::NUTS) {
-        config->menuItemDatas.push_back({.Id = kind.id,
-                                         .ModelAssetRef = kind.key,
-                                         .IconSpriteRef = fmt::format("unlocks/Nut_{}", kind.id)});
-    }
-    return config;
+    std::vector<WorkpieceEntry> entries;
+    for (const workpieces::NutKind& kind : workpieces::NUTS) entries.push_back({kind.id, kind.key});
+    return WorkpieceMenu(GameItemType::Nut, entries, "Nut");
 }
 
 Ref<Node> ChooseObjectiveStepTemplate() {
@@ -41,13 +33,8 @@ Ref<Node> ChooseObjectiveStepTemplate() {
     step->nutConfig = Assets::Load<NutConfig>(NutConfig::KEY);
     step->nutMenuConfig = NutMenu();
 
-    const Vec3 forward{std::cos(glm::radians(VIEW_PITCH)), -std::sin(glm::radians(VIEW_PITCH)), 0};
-    const Vec3 lookAt = Vec3(0, NUT_REST_HEIGHT + VIEW_RAISE, 0);
-    Ref<VirtualCamera> camera =
-        AddWith<VirtualCamera>(root, "Camera", {lookAt - forward * VIEW_DISTANCE, {VIEW_PITCH, 90, 0}});
-    camera->fieldOfView = stage::FIELD_OF_VIEW;
-    camera->blendSeconds = 0.8f;
-    step->virtualCamera = camera;
+    step->virtualCamera =
+        AddChoiceCamera(root, Vec3(0, NUT_REST_HEIGHT + VIEW_RAISE, 0), VIEW_PITCH, VIEW_DISTANCE);
     return root;
 }
 

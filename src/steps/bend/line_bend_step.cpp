@@ -1,0 +1,178 @@
+#include "steps/bend/line_bend_step.h"
+
+#include <cmath>
+
+#include "platform/animation/mesh_sequence_player.h"
+#include "platform/input/haptics.h"
+#include "platform/input/input.h"
+#include "platform/physics/collider.h"
+#include "platform/tweens/tween.h"
+#include "shell/sound/sound_manager.h"
+#include "shell/sound/sounds_clip.h"
+#include "shell/windows/ui_manager.h"
+#include "steps/framework/objectives.h"
+
+namespace bauble {
+namespace {
+
+constexpr const char* TIME_PARAMETER = "Time";
+constexpr float TIME_STEP = 0.1f;
+constexpr float STROKE_SECONDS = 0.3f;
+constexpr float SETTLE_SECONDS = 0.1f;
+// The k-even and k-odd halves of a bone's reach: the weights at the start of the half and their change
+// across it, on the bone, the next and the one after.
+constexpr Vec3 EVEN_START{0.5f, 0.5f, 0}, EVEN_CHANGE{-0.372f, 0.222f, 0.15f};
+constexpr Vec3 ODD_START{0.128f, 0.722f, 0.15f}, ODD_CHANGE{-0.128f, -0.222f, 0.35f};
+
+Vec3 Direction(const Mat4& matrix, Vec3 v) { return Vec3(matrix * Vec4(v, 0)); }
+
+}  // namespace
+
+BoneWeight LineBendStep::WeightAt(float z, int n) {
+    const int k = static_cast<int>((z + SPOON_DEPTH) / -BONE_KEY_DISTANCE);
+    // Before the chain's start the first bone alone holds the vertex, as at its very start.
+    if (k <= -2) return {.bones = {0, 0, 0, 0}, .weights = {1, 0, 0, 0}};
+    const int b0 = k / 2 < n ? k / 2 : n - 1;
+    const int b1 = b0 + 1 < n ? b0 + 1 : b0;
+    const int b2 = b1 + 1 < n ? b1 + 1 : b0;
+    // Measured from the chain's start, as k is, so that the weights run on smoothly from one half to the
+    // next.
+    const float r = std::fmod(-(z + SPOON_DEPTH), BONE_KEY_DISTANCE);
+    const float t = Clamp01(r / BONE_KEY_DISTANCE);
+    const bool even = k % 2 == 0;
+    const Vec3 w = even ? EVEN_START + t * EVEN_CHANGE : ODD_START + t * ODD_CHANGE;
+    return {.bones = {b0, b1, b2, 0}, .weights = {w.x, w.y, w.z, 0}};
+}
+
+void LineBendStep::cloneNewMesh(const Mesh& oldMesh, Mesh& newMesh, const Mat4& spoonWorldToLocal) const {
+    skinnedMeshRenderer->bones = bones;
+    const Mat4 m = skinnedMeshRenderer->node->LocalToWorld() * spoonWorldToLocal;
+    const MeshData& from = oldMesh.Data();
+    MeshData data;
+    data.submeshes = from.submeshes;
+    data.uv = from.uv;
+    data.uv2 = from.uv2;
+    data.colors = from.colors;
+    for (const Vec3& p : from.vertices) {
+        // Its direction only: the spoon is placed by the fixed offset instead.
+        Vec3 v = Direction(m, p);
+        v.y += SPOON_RAISE;
+        v.z -= SPOON_DEPTH;
+        data.vertices.push_back(v);
+        data.boneWeights.push_back(WeightAt(v.z, static_cast<int>(bones.size())));
+    }
+    for (const Vec3& n : from.normals) data.normals.push_back(glm::normalize(Direction(m, n)));
+    for (const Vec4& t : from.tangents) data.tangents.push_back(Vec4(Direction(m, Vec3(t)), t.w));
+    newMesh.Edit() = std::move(data);
+}
+
+std::vector<Mat4> LineBendStep::getBindPoses() const {
+    std::vector<Mat4> poses;
+    for (const Ref<Node>& bone : bones) {
+        poses.push_back(bone->WorldToLocal() * skinnedMeshRenderer->node->LocalToWorld());
+    }
+    return poses;
+}
+
+bool LineBendStep::skinMesh(const Mesh& mesh, const Mat4& spoonWorldToLocal) {
+    const Asset<Mesh> skinned = MakeAsset<Mesh>();
+    cloneNewMesh(mesh, *skinned, spoonWorldToLocal);
+    skinned->Edit().bindPoses = getBindPoses();
+    skinned->RecalculateBounds();
+    const bool correct = skinned->GetBounds().Size().z * 0.5f <= CORRECT_HALF_LENGTH;
+    bendAnimator->SetTrigger(correct ? "Correct" : "Incorrect");
+    skinnedMeshRenderer->mesh = skinned;
+    if (spoonRenderer) skinnedMeshRenderer->materials = spoonRenderer->materials;
+    return correct;
+}
+
+void LineBendStep::onStepBegin() {
+    const Ref<MeshSequencePlayer> player = target->GetInChildren<MeshSequencePlayer>(Search::All);
+    spoonRenderer = player->node->Get<MeshRenderer>();
+    target->SetLocalPosition(Vec3(0));
+    skinnedMeshRenderer->node->SetActive(true);
+    skinMesh(*spoonRenderer->mesh, player->node->WorldToLocal());
+    player->node->SetActive(false);
+    bendAnimator->SetEnabled(true);
+    mainWindow = UIManager::Instance()->GetMainWindow().As<MainWindow>();
+    mainWindow->ShowTips("TAP TO BEND");
+}
+
+Routine LineBendStep::moveBend(bool down) {
+    const Vec3 rest = bendWorkTable->LocalPosition();
+    co_await Tween::Value(bendWorkTable, 0, 1, STROKE_SECONDS, [this, rest, down](float v) {
+        const Curve& curve = down ? bendDownAnimationCurve : bendUpAnimationCurve;
+        bendWorkTable->SetLocalPosition({rest.x, curve.Evaluate(v), rest.z});
+    });
+}
+
+Routine LineBendStep::bendMoveDown() {
+    co_await moveBend(true);
+    bendParticle->Play();
+}
+
+Routine LineBendStep::bendMoveUp() { co_await moveBend(false); }
+
+Routine LineBendStep::touchScreen() {
+    float time = 0;
+    while (true) {
+        time += TIME_STEP;
+        bendAnimator->SetFloat(TIME_PARAMETER, time);
+        co_await WaitUntil([] { return Input::PointerPressed(); });
+        mainWindow->HideTips();
+        isStroking = true;
+        co_await bendMoveDown();
+        Haptics::Play(Haptic::HeavyImpact);
+        SoundManager::Instance->PlaySFX(std::string(SoundsClip::metal_hit) + std::to_string(touchValue & 5),
+                                        false);
+        ++touchValue;
+        time += TIME_STEP;
+        bendAnimator->SetFloat(TIME_PARAMETER, time);
+        co_await bendMoveUp();
+        isStroking = false;
+        if (time >= 1) break;
+    }
+}
+
+void LineBendStep::onStepEnd() {
+    const Asset<Mesh> baked = MakeAsset<Mesh>();
+    skinnedMeshRenderer->BakeMesh(*baked);
+    // Centred on the ring, so that the workpiece's origin is the ring's centre, as the nut ring's is.
+    const Vec3 centre = baked->GetBounds().Center();
+    for (Vec3& vertex : baked->Edit().vertices) vertex -= centre;
+    baked->RecalculateBounds();
+    const Ref<Node> model = Node::Create("newModel");
+    model->SetPosition(skinnedMeshRenderer->node->TransformPoint(centre));
+    model->SetRotation(skinnedMeshRenderer->node->Rotation());
+    model->SetParent(target, Keep::World);
+    model->layer = Layer::Cuttable;
+    const Ref<MeshRenderer> renderer = model->Add<MeshRenderer>();
+    renderer->mesh = baked;
+    renderer->materials = skinnedMeshRenderer->materials;
+    model->Add<MeshCollider>()->SetMesh(baked);
+    skinnedMeshRenderer->node->SetActive(false);
+    target->SetActive(true);
+    target->GetInChildren<LineObjective>(Search::All)->SetModel(model);
+}
+
+Routine LineBendStep::StartStep() {
+    target->SetParent(objectiveWrap, Keep::World);
+    target->SetLocalPosition(Vec3(0));
+    target->SetLocalRotation(Quat());
+    co_await WaitSeconds(SETTLE_SECONDS);
+    onStepBegin();
+    if (ignoreStep) {
+        bendAnimator->SetEnabled(true);
+        // Whatever the spoon's length asked for.
+        bendAnimator->ResetTrigger("Correct");
+        bendAnimator->SetTrigger("Incorrect");
+        bendAnimator->SetFloat(TIME_PARAMETER, 1);
+        co_await NextFrame();
+    } else {
+        co_await touchScreen();
+    }
+    onStepEnd();
+    co_await NextFrame();
+}
+
+}  // namespace bauble

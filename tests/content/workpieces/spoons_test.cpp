@@ -1,0 +1,75 @@
+#include "content/workpieces/spoons.h"
+
+#include "content/shell/sound.h"
+#include "platform/animation/mesh_sequence_player.h"
+#include "platform/render/camera.h"
+#include "progression/hud/main_window.h"
+#include "shell/windows/ui_manager.h"
+#include "steps/choice/choose_line_step.h"
+#include "steps/framework/objectives.h"
+#include "support/pictures.h"
+#include "support/progression_test.h"
+
+namespace bauble {
+namespace {
+
+using namespace workpieces;
+
+Bounds BoundsAt(Ref<Node> piece, float time) {
+    piece->Get<MeshSequencePlayer>()->SetNormalizedTime(time);
+    return piece->Get<MeshRenderer>()->mesh->GetBounds();
+}
+
+class SpoonsTest : public ProgressionTest {};
+
+TEST_F(SpoonsTest, TheCutPartsMakeTheWholeSpoonAndTheGrindFlattensTheExactCut) {
+    for (const SpoonKind& kind : SPOONS) {
+        SCOPED_TRACE(kind.key);
+        const Ref<Node> spoon = Instantiate(Assets::LoadTemplate(kind.key));
+        const Ref<LineObjective> objective = spoon->Get<LineObjective>();
+        EXPECT_EQ(objective->LineId, kind.id);
+        for (float travel : {0.f, CUT_AT_TRAVEL, CUT_TRAVEL}) {
+            const float time = travel / CUT_DISTANCE_TO_TIME;
+            const Bounds kept = BoundsAt(objective->model, time), rest = BoundsAt(objective->rightSide, time);
+            // The handle from its tip to the cut, and the rest from there on: nothing missing, nothing twice.
+            EXPECT_NEAR(kept.max.z, 0, 1e-5f);
+            EXPECT_NEAR(-kept.min.z, CUT_START_LENGTH - travel, 1e-4f) << travel;
+            EXPECT_NEAR(rest.max.z, kept.min.z, 1e-4f) << travel;
+            EXPECT_NEAR(kept.max.y, THICKNESS + PATTERN_HEIGHT, 2e-4f);
+        }
+        const Bounds exact = BoundsAt(objective->model, CUT_EXACT_TIME);
+        EXPECT_NEAR(-exact.min.z, CUT_LENGTH, 1e-5f);
+        EXPECT_NEAR(BoundsAt(objective->model, GRIND_EXACT_TIME).max.y, THICKNESS, 1e-5f);
+        // Laid out for paint: every texel place within the texture.
+        for (const Vec2& uv : objective->model->Get<MeshRenderer>()->mesh->Data().uv) {
+            EXPECT_TRUE(uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1);
+        }
+        EXPECT_EQ(objective->model->Get<MeshRenderer>()->materials.size(), 2u);
+    }
+}
+
+TEST_F(SpoonsTest, TheChoiceShowsTheSpoonAboveTheMenu) {
+    SoundFacade();
+    RunFrames();
+    StartPictures();
+    // The first day's "Main" leads to no customer.
+    LoadMain(0);
+    LevelManager::Instance()->SetLevel(3);
+    UIManager::Instance()->LoadMainWindow<MainWindow>("UI_MainWindow");
+    const Ref<ChooseLineStep> step =
+        Instantiate(Assets::LoadTemplate("ChooseLineStep"))->Get<ChooseLineStep>();
+    step->node->SetActive(true);
+    step->StartRoutine(step->StartStep());
+    RunSeconds(1.5f);
+    TakePicture("spoon-choice");
+    ASSERT_TRUE(step->Target());
+    // The whole spoon is in view.
+    const Bounds seen = step->Target()->GetInChildren<MeshRenderer>()->WorldBounds();
+    for (Vec3 corner : {seen.min, seen.max}) {
+        const Vec3 screen = Camera::Main()->WorldToScreenPoint(corner);
+        EXPECT_TRUE(screen.x > 0 && screen.x < 540) << screen.x;
+    }
+}
+
+}  // namespace
+}  // namespace bauble

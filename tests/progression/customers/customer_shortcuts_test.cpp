@@ -1,0 +1,80 @@
+#include "content/shell/sound.h"
+#include "platform/storage/prefs.h"
+#include "progression/coins/daily_reward_save.h"
+#include "progression/customers/customer_window.h"
+#include "progression/daily/daily_reward_windows.h"
+#include "progression/skins/skin_shop_window.h"
+#include "progression/upgrades/decorate_upgrade_control.h"
+#include "progression/upgrades/decorate_upgrade_save.h"
+#include "shell/windows/ui_manager.h"
+#include "support/progression_test.h"
+
+namespace bauble {
+namespace {
+
+class CustomerShortcutsTest : public ProgressionTest {
+protected:
+    CustomerShortcutsTest() {
+        SoundFacade();
+        RunFrames();
+        DecorateUpgradeSave::LevelEndState = true;
+    }
+
+    // The counter after a level, with these coins, on this day counted from 1.
+    void Arrive(int day, int coins) {
+        DailyRewardSave::SetCoinCount(coins);
+        LoadMain(day - 1);
+        RunSeconds(0.6f);
+    }
+
+    template <class T>
+    static bool Shows() {
+        return std::ranges::any_of(Scenes::FindAll<T>(), [](Ref<T> each) { return each->node->IsShown(); });
+    }
+};
+
+TEST_F(CustomerShortcutsTest, OnTheFourthDayTheSkinShopWaitsForTheDailyWindowAndOpensOnceEver) {
+    DailyRewardControl::PopUpOnce = false;
+    Arrive(4, 500);
+    EXPECT_TRUE(Shows<DailyRewardWindows>());
+    EXPECT_FALSE(Shows<SkinShopWindow>());
+    Tap(Scenes::Find<DailyRewardWindows>()->m_CloseBtn->node);
+    RunFrames();
+    EXPECT_TRUE(Shows<SkinShopWindow>());
+    EXPECT_EQ(Prefs::GetInt(CustomerWindow::SKIN_POP_AUTO_KEY), 1);
+
+    Arrive(5, 500);
+    EXPECT_FALSE(Shows<SkinShopWindow>());
+}
+
+TEST_F(CustomerShortcutsTest, TheUpgradeScreenOpensAtOnceWhenDueAffordableAndTheDailyWindowIsDone) {
+    const struct {
+        int day;
+        int coins;
+        bool opens;
+    } cases[] = {{6, 79, false}, {6, 80, true}, {7, 500, false}, {11, 500, true}};
+    for (const auto& each : cases) {
+        Arrive(each.day, each.coins);
+        EXPECT_EQ(Shows<DecorateUpgradeControl>(), each.opens) << each.day << " " << each.coins;
+    }
+}
+
+TEST_F(CustomerShortcutsTest, TheShortcutsComeASecondAfterTheCounterWithMarksForWhatCanBeBought) {
+    Prefs::SetInt(CustomerWindow::SKIN_POP_AUTO_KEY, 1);
+    DecorateUpgradeSave::LevelEndState = false;
+    Arrive(3, 100);
+    const Ref<CustomerWindow> counter = UIManager::Instance()->GetMainWindow().As<CustomerWindow>();
+    EXPECT_FALSE(counter->btn_shop->IsActive());
+    RunSeconds(0.5f);
+    EXPECT_TRUE(counter->btn_shop->IsActive() && counter->btn_decorate->IsActive() &&
+                counter->btn_album->IsActive());
+    EXPECT_TRUE(counter->decorate_tip->IsActive());
+    EXPECT_FALSE(counter->shop_tip->IsActive());
+    DailyRewardSave::SetCoinCount(400);
+    EXPECT_TRUE(counter->shop_tip->IsActive());
+    DailyRewardSave::SetCoinCount(0);
+    EXPECT_FALSE(counter->shop_tip->IsActive() || counter->decorate_tip->IsActive());
+}
+
+}  // namespace
+}  // namespace bauble

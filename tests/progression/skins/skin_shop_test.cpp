@@ -1,0 +1,140 @@
+#include "content/shell/sound.h"
+#include "platform/storage/prefs.h"
+#include "progression/coins/daily_reward_save.h"
+#include "progression/customers/customer_window.h"
+#include "progression/skins/skin_shop_window.h"
+#include "shell/windows/ui_manager.h"
+#include "support/pictures.h"
+#include "support/progression_test.h"
+
+namespace bauble {
+namespace {
+
+class SkinShopTest : public ProgressionTest {
+protected:
+    SkinShopTest() {
+        SoundFacade();
+        RunFrames();
+    }
+
+    // From the counter of the fifth day, once it has popped in.
+    Ref<SkinShopWindow> Open(int coins) {
+        DailyRewardSave::SetCoinCount(coins);
+        LoadMain(4);
+        RunSeconds(1.2f);
+        Main<CustomerWindow>()->OnSkinShop();
+        RunSeconds(0.6f);
+        return Scenes::Find<SkinShopWindow>();
+    }
+
+    template <class T>
+    static Ref<T> Main() {
+        return UIManager::Instance()->GetMainWindow().As<T>();
+    }
+
+    static Ref<SkinItem> Cell(Ref<SkinShopWindow> shop, const std::string& name) {
+        for (Ref<SkinItem> item : shop->node->GetAllInChildren<SkinItem>(Search::All)) {
+            if (item->myNumber == name) return item;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(SkinShopTest, BuyingTheSecondSawPaysForItPicksItAndRecordsTheLowestPriceLeft) {
+    const Ref<SkinShopWindow> shop = Open(400);
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(Prefs::GetInt(SkinShopWindow::RESET_KEY), 1);
+    const Ref<SkinItem> saw2 = Cell(shop, "saw2");
+    ASSERT_TRUE(saw2->icon->sprite);
+
+    Tap(saw2->coinBg->node);
+    RunSeconds(0.5f);
+    EXPECT_EQ(DailyRewardSave::CoinCount(), 0);
+    EXPECT_EQ(Prefs::GetInt("Saw"), 2);
+    EXPECT_EQ(Prefs::GetInt("skinsaw2"), 1);
+    EXPECT_EQ(Prefs::GetInt(SkinShopWindow::MIN_SKIN_KEY), 400);
+    EXPECT_TRUE(saw2->PickOn->IsActive());
+    EXPECT_EQ(sdk.events.back().name, "store_Item_Purchase");
+}
+
+TEST_F(SkinShopTest, OneCoinShortShowsThePriceInRedAndBuysNothing) {
+    const Ref<SkinShopWindow> shop = Open(399);
+    const Ref<SkinItem> saw2 = Cell(shop, "saw2");
+    EXPECT_TRUE(saw2->mask->IsActive());
+    EXPECT_EQ(saw2->coinText->color, Color(1, 60 / 255.f, 74 / 255.f));
+    saw2->UnlockButtonClicked();
+    RunSeconds(0.5f);
+    EXPECT_EQ(DailyRewardSave::CoinCount(), 399);
+    EXPECT_EQ(Prefs::GetInt("skinsaw2"), 0);
+    EXPECT_EQ(Prefs::GetInt("Saw", 1), 1);
+}
+
+TEST_F(SkinShopTest, AnAdSkinWaitsForAnAdAndTheSelectedSkinStaysPicked) {
+    sdk.SetRewardedReady(false);
+    const Ref<SkinShopWindow> shop = Open(0);
+    const Ref<SkinItem> saw4 = Cell(shop, "saw4");
+    EXPECT_FALSE(saw4->coinBg->IsInteractable());
+    sdk.SetRewardedReady(true);
+    EXPECT_TRUE(saw4->coinBg->IsInteractable());
+    Tap(saw4->coinBg->node);
+    RunSeconds(2);
+    EXPECT_EQ(Prefs::GetInt("skinsaw4"), 1);
+    EXPECT_EQ(Prefs::GetInt("Saw"), 4);
+    EXPECT_EQ(DailyRewardSave::CoinCount(), 0);
+
+    // The picked skin cannot be tapped off; a tap on the first picks that.
+    EXPECT_FALSE(saw4->toggle->IsInteractable());
+    Tap(Cell(shop, "saw1")->node);
+    EXPECT_EQ(Prefs::GetInt("Saw"), 1);
+    EXPECT_FALSE(saw4->PickOn->IsActive());
+}
+
+TEST_F(SkinShopTest, TheBadgeCountsAdSkinsAtTheirListedPrices) {
+    LoadMain(4);
+    for (const char* word : {"saw", "grinder", "hammer"}) {
+        for (int number = 2; number <= 3; ++number)
+            Prefs::SetInt(SkinItem::OwnedKey(word + std::to_string(number)), 1);
+    }
+    Prefs::SetInt(SkinShopWindow::RESET_KEY, 1);
+    const struct {
+        int coins;
+        bool badge;
+    } cases[] = {{999, false}, {1000, true}};
+    for (const auto& each : cases) {
+        DailyRewardSave::SetCoinCount(each.coins);
+        EXPECT_EQ(SkinShopWindow::HaveEnoughCoinToUpgrade(), each.badge) << each.coins;
+    }
+}
+
+TEST_F(SkinShopTest, TheFirstOpeningForgetsSkinsOfEarlierVersionsButNotTheChoice) {
+    Prefs::SetInt("skinsaw2", 1);
+    Prefs::SetInt("Saw", 2);
+    const Ref<SkinShopWindow> shop = Open(0);
+    EXPECT_FALSE(Prefs::HasKey("skinsaw2"));
+    EXPECT_EQ(Prefs::GetInt("Saw"), 2);
+    EXPECT_TRUE(Cell(shop, "saw1")->coinBg->node->IsActiveSelf() == false);
+}
+
+TEST_F(SkinShopTest, EachSkinShowsItsOwnModel) {
+    StartPictures();
+    const Ref<SkinShopWindow> shop = Open(500);
+    TakePicture("skin_shop");
+    ASSERT_EQ(shop->titleButtons.size(), 3u);
+    Tap(shop->titleButtons[2]->node);
+    RunSeconds(0.5f);
+    TakePicture("skin_shop_hammers");
+    EXPECT_TRUE(shop->contents[2]->IsActive());
+    for (const char* name : {"saw1", "saw2", "saw6", "grinder3", "hammer1", "hammer5"}) {
+        const Ref<SkinItem> cell = Cell(shop, name);
+        ASSERT_TRUE(cell->icon->sprite) << name;
+        const Texture& picture = *cell->icon->sprite->texture;
+        int solid = 0;
+        for (int y = 0; y < picture.Height(); y += 8) {
+            for (int x = 0; x < picture.Width(); x += 8) solid += picture.GetPixel(x, y).a > 0.5f;
+        }
+        EXPECT_GT(solid, 40) << name;
+    }
+}
+
+}  // namespace
+}  // namespace bauble
