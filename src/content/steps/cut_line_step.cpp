@@ -87,9 +87,8 @@ Ref<Node> CutLineStepTemplate() {
     step->cutterLineProjector =
         AddLine(root, "SawLine", {0, TOP + LINE_HEIGHT, 0}, 0.0008f, WHITE.WithAlpha(0.8f));
     step->correctLineProjector = AddLine(root, "Guide", {0, TOP + LINE_HEIGHT, 0}, 0.0035f, BLACK);
-    // A mark within this of the blade is green for 0.67 s of the slide.
-    step->correntPositionRange = 0.004f;
-    step->moveSpeed = 0.012f;
+    // The step's own tolerance and slide speed stand: the mark is green while it is within a centimetre of
+    // the blade, for two seconds of the slide.
     step->distanceToTime = CUT_DISTANCE_TO_TIME;
     step->aspStartTime = 0;
     step->correctASPTime = CUT_EXACT_TIME;

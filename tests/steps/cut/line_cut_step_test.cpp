@@ -69,8 +69,9 @@ TEST_P(LineCutStepTest, AStopWhileTheGuideIsGreenIsPerfectAndSnapsToTheExactCutA
         float stopAt;
         bool perfect;
     };
-    for (const Case& c : {Case{0, true}, Case{0.003f, true}, Case{-0.0032f, true}, Case{0.008f, false},
-                          Case{-0.009f, false}}) {
+    // A centimetre either side of the blade is close enough.
+    for (const Case& c : {Case{0, true}, Case{0.008f, true}, Case{-0.0085f, true}, Case{0.0115f, false},
+                          Case{-0.012f, false}}) {
         SCOPED_TRACE(c.stopAt);
         ASSERT_NO_FATAL_FAILURE(Cut(c.stopAt));
         EXPECT_EQ(step->IsPerfect(), c.perfect);
