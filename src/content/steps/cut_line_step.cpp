@@ -14,7 +14,9 @@ namespace {
 using namespace kit;
 
 constexpr float TOP = stage::CUT_THROUGH_HEIGHT;
-constexpr float BOARD_HALF_WIDTH = 0.06f, BOARD_NEAR = 0.32f, BOARD_FAR = -0.16f, KERF = 0.002f;
+// The board ends a little past the kerf, so that the cut-off part, pushed away along -z, tips off its edge
+// and drops instead of lying where it was cut.
+constexpr float BOARD_HALF_WIDTH = 0.06f, BOARD_NEAR = 0.32f, BOARD_FAR = -0.04f, KERF = 0.002f;
 // The blade's bottom waits this far above the board.
 constexpr float SAW_REST = 0.03f;
 // The lines are cast from above the spoon.

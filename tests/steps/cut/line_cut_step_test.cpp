@@ -83,9 +83,11 @@ TEST_P(LineCutStepTest, AStopWhileTheGuideIsGreenIsPerfectAndSnapsToTheExactCutA
         const float travel = step->objectiveMoveStartPosition.z - stoppedAt;
         const float expected = c.perfect ? workpieces::CUT_EXACT_TIME : travel / step->distanceToTime;
         EXPECT_NEAR(objective->model->Get<MeshSequencePlayer>()->NormalizedTime(), expected, 0.02f);
-        // The cut-off part went its own way along -z, at the frame of the cut.
+        // The cut-off part went its own way along -z and dropped off the board, at the frame of the cut.
         EXPECT_NE(objective->rightSide->Parent(), spoon);
         EXPECT_LT(objective->rightSide->Position().z, stoppedAt - 0.001f);
+        const Bounds dropped = objective->rightSide->GetInChildren<MeshRenderer>(Search::All)->WorldBounds();
+        EXPECT_LT(dropped.Center().y, step->objectiveCutPosition.y - 0.01f);
         EXPECT_NEAR(objective->rightSide->Get<MeshSequencePlayer>()->NormalizedTime(),
                     travel / step->distanceToTime, 0.02f);
         step->node->Destroy();
