@@ -14,7 +14,9 @@ namespace {
 using namespace kit;
 
 constexpr float TOP = stage::CUT_THROUGH_HEIGHT;
-constexpr float BOARD_HALF_WIDTH = 0.06f, BOARD_NEAR = 0.32f, BOARD_FAR = -0.16f, KERF = 0.002f;
+// The board ends a little past the kerf, so that the cut-off part, pushed away along -z, tips off its edge
+// and drops instead of lying where it was cut.
+constexpr float BOARD_HALF_WIDTH = 0.06f, BOARD_NEAR = 0.32f, BOARD_FAR = -0.04f, KERF = 0.002f;
 // The blade's bottom waits this far above the board.
 constexpr float SAW_REST = 0.03f;
 // The lines are cast from above the spoon.
@@ -87,9 +89,8 @@ Ref<Node> CutLineStepTemplate() {
     step->cutterLineProjector =
         AddLine(root, "SawLine", {0, TOP + LINE_HEIGHT, 0}, 0.0008f, WHITE.WithAlpha(0.8f));
     step->correctLineProjector = AddLine(root, "Guide", {0, TOP + LINE_HEIGHT, 0}, 0.0035f, BLACK);
-    // A mark within this of the blade is green for 0.67 s of the slide.
-    step->correntPositionRange = 0.004f;
-    step->moveSpeed = 0.012f;
+    // The step's own tolerance and slide speed stand: the mark is green while it is within a centimetre of
+    // the blade, for two seconds of the slide.
     step->distanceToTime = CUT_DISTANCE_TO_TIME;
     step->aspStartTime = 0;
     step->correctASPTime = CUT_EXACT_TIME;

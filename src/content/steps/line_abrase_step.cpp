@@ -22,6 +22,7 @@ constexpr float TIP_Z = 0.5f * workpieces::CUT_LENGTH;
 constexpr float SWING = 0.05f;
 // In front of the handle's near face, whose half-width is at most this.
 constexpr float GUIDE_X = -0.0115f;
+constexpr float GRINDER_SCALE = 0.7f;
 
 void AddRest(Ref<Node> root) {
     const float height = REST_TOP - stage::BENCH_TOP;
@@ -67,8 +68,12 @@ Ref<Node> LineAbraseStepTemplate() {
     Ref<LineAbraseStep> step = root->Add<LineAbraseStep>();
     AddRest(root);
     step->objectiveWrap = AddNode(root, "ObjectiveWrap", {{0, REST_TOP, TIP_Z}});
-    // Over the handle's middle, its wheel across the whole width.
-    step->abraser = AddNode(root, "Abraser", {{-tools::GRINDER_WHEEL_WIDTH / 2, REST_TOP + 0.03f, 0}});
+    // Over the handle's middle, its wheel centred across it; smaller than over a ring, so that it does not
+    // hide the spoon's thin handle.
+    step->abraser = AddNode(root, "Abraser",
+                            {{-GRINDER_SCALE * tools::GRINDER_WHEEL_WIDTH / 2, REST_TOP + 0.03f, 0},
+                             Vec3(0),
+                             Vec3(GRINDER_SCALE)});
     step->abraseParticle = AddGrindSparks(step->abraser);
     step->abraserMoveCurve = Curve::Smooth({{0, 0}, {0.25f, SWING}, {0.75f, -SWING}, {1, 0}});
     // Quick through the pattern, slow over the band, which takes two thirds of a second to cross.

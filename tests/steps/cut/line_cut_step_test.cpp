@@ -69,8 +69,9 @@ TEST_P(LineCutStepTest, AStopWhileTheGuideIsGreenIsPerfectAndSnapsToTheExactCutA
         float stopAt;
         bool perfect;
     };
-    for (const Case& c : {Case{0, true}, Case{0.003f, true}, Case{-0.0032f, true}, Case{0.008f, false},
-                          Case{-0.009f, false}}) {
+    // A centimetre either side of the blade is close enough.
+    for (const Case& c : {Case{0, true}, Case{0.008f, true}, Case{-0.0085f, true}, Case{0.0115f, false},
+                          Case{-0.012f, false}}) {
         SCOPED_TRACE(c.stopAt);
         ASSERT_NO_FATAL_FAILURE(Cut(c.stopAt));
         EXPECT_EQ(step->IsPerfect(), c.perfect);
@@ -82,9 +83,11 @@ TEST_P(LineCutStepTest, AStopWhileTheGuideIsGreenIsPerfectAndSnapsToTheExactCutA
         const float travel = step->objectiveMoveStartPosition.z - stoppedAt;
         const float expected = c.perfect ? workpieces::CUT_EXACT_TIME : travel / step->distanceToTime;
         EXPECT_NEAR(objective->model->Get<MeshSequencePlayer>()->NormalizedTime(), expected, 0.02f);
-        // The cut-off part went its own way along -z, at the frame of the cut.
+        // The cut-off part went its own way along -z and dropped off the board, at the frame of the cut.
         EXPECT_NE(objective->rightSide->Parent(), spoon);
         EXPECT_LT(objective->rightSide->Position().z, stoppedAt - 0.001f);
+        const Bounds dropped = objective->rightSide->GetInChildren<MeshRenderer>(Search::All)->WorldBounds();
+        EXPECT_LT(dropped.Center().y, step->objectiveCutPosition.y - 0.01f);
         EXPECT_NEAR(objective->rightSide->Get<MeshSequencePlayer>()->NormalizedTime(),
                     travel / step->distanceToTime, 0.02f);
         step->node->Destroy();

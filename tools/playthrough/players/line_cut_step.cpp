@@ -8,8 +8,8 @@
 namespace bauble::playthrough {
 namespace {
 
-// How far before the cut a press that is to miss is made: well outside the tolerance.
-constexpr float MISS_EARLY = 0.0075f;
+// How far before the cut a press that is to miss is made, in tolerances: well outside it.
+constexpr float MISS_EARLY = 1.5f;
 
 class LineCut {
 public:
@@ -46,7 +46,7 @@ private:
         // Positive before the cut, negative past it.
         const float distance = step.objectiveWrap->Position().z - step.objectiveCutPosition.z;
         if (level >= 1 && missed < turn.Settings().miss) {
-            if (distance < MISS_EARLY) return false;
+            if (distance < MISS_EARLY * step.correntPositionRange) return false;
             ++missed;
             return true;
         }
