@@ -47,8 +47,17 @@ TEST_P(GlassPlaythroughTest, PlaysTheNecklaceFromTheBottleToTheCustomer) {
             R"("miniLevelCompleted","params":\{{"miniMissionID":\d+,"miniMissionName":"{}")", step));
         return std::regex_search(*asked, line);
     };
-    for (const char* step : {"Choose Bottle", "Break Bottle", "Laser Cut", "Polish Jewel", "Place Jewel"})
+    // And as the SDK was told them, in this process: the record and the calls must agree.
+    const auto told = [&](std::string_view step) {
+        return std::ranges::any_of(run.Sdk().events, [&](const AnalyticsEvent& event) {
+            return event.name == "miniLevelCompleted" &&
+                   std::get<std::string>(event.params.at("miniMissionName")) == step;
+        });
+    };
+    for (const char* step : {"Choose Bottle", "Break Bottle", "Laser Cut", "Polish Jewel", "Place Jewel"}) {
         EXPECT_EQ(completed(step), day.glass) << step;
+        EXPECT_EQ(told(step), day.glass) << step;
+    }
     EXPECT_EQ(completed("Cut Nut"), !day.glass);
     EXPECT_THAT(run.Sdk().History(), Contains("missionComplete"));
     EXPECT_EQ(std::ranges::count(run.Sdk().History(), "rewarded TryGlass") > 0, day.askedAd);

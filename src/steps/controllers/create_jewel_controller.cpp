@@ -13,6 +13,7 @@
 #include "steps/glass/laser_cut_step.h"
 #include "steps/glass/place_jewel_step.h"
 #include "steps/glass/polish_jewel_step.h"
+#include "steps/pack/pack_step.h"
 #include "steps/photo/take_photo_step.h"
 #include "steps/show/ring_show_step.h"
 
@@ -109,6 +110,7 @@ Routine CreateJewelController::StartPackStep() {
     if (!packStep || !GameManager::Instance()->GameState().IsStepUnlocked("Pack")) co_return;
     packStep->node->SetActive(true);
     packStep->SetTarget(ringShowStep->Target());
+    packStep->SetJewelType(FinalObjectiveType::Necklace);
     co_await StartRoutine(packStep->StartStep());
 }
 

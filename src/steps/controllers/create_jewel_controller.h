@@ -16,6 +16,7 @@ class JewelHolder;
 class JewelObjective;
 class LaserCutStep;
 class MainWindow;
+class PackStep;
 class PlaceJewelStep;
 class PolishJewelStep;
 class RingShowStep;
@@ -31,8 +32,8 @@ public:
     Ref<PolishJewelStep> polishJewelStep;
     Ref<PlaceJewelStep> placeJewelStep;
     Ref<RingShowStep> ringShowStep;
-    // The packing step comes with the packing; no day reaches it.
-    OptionalRef<AbstractStep> packStep;
+    // No day reaches the packing.
+    OptionalRef<PackStep> packStep;
     Ref<TakePhotoStep> takePhotoStep;
     // In play order.
     std::vector<Ref<AbstractStep>> steps;

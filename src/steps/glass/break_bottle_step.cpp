@@ -25,8 +25,8 @@ void BreakBottleStep::OnTargetChanged(Ref<Node> value, float time) {
 }
 
 void BreakBottleStep::chooseHammer() {
-    const int id = ToolSkinId(GameItemType::Hammer);
-    const Ref<Node> copy = hammerConfig->GetItemById(id)->GetModelInstance();
+    // A stored skin that the list no longer holds swings the first hammer, as the saw and the grinder do.
+    const Ref<Node> copy = hammerConfig->GetSkinItem(ToolSkinId(GameItemType::Hammer))->GetModelInstance();
     copy->SetParent(hammerSlot, Keep::Local);
     copy->SetLocalPosition({});
     copy->SetLocalRotation({});

@@ -84,7 +84,8 @@ Routine LaserCutStep::StartStep() {
     co_await WaitSeconds(0.5f);
 
     laserableJewelPiece->cutAntsLine->SetActive(true);
-    co_await WaitUntil([done] { return *done; });
+    // By reference: GCC 12 frees twice what a lambda in a co_await captures by value.
+    co_await WaitUntil([&done] { return *done; });
 
     createJewelWindow->ShowDoneButton(false);
     createJewelWindow->ShowMenu(false);

@@ -153,7 +153,8 @@ Routine PolishJewelStep::StartStep() {
     isStarted = true;
     const auto done = std::make_shared<bool>(false);
     createJewelWindow->SetDoneButtonClickAction([done] { *done = true; });
-    co_await WaitUntil([this, done] { return *done || currentProgress >= 1; });
+    // By reference: GCC 12 frees twice what a lambda in a co_await captures by value.
+    co_await WaitUntil([this, &done] { return *done || currentProgress >= 1; });
 
     SoundManager::Instance->StopSFX(SoundsClip::glass_polish_loop);
     if (sander->polishPartcile) sander->polishPartcile->Stop();

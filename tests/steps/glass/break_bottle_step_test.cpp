@@ -76,6 +76,35 @@ TEST_P(BreakBottleStepTest, EveryHammerBreaksTheBottleInThreeBlowsEachFreeingSha
     }
 }
 
+using HammerHoldTest = BreakBottleStepTest;
+
+// A finger kept down after a blow holds the hammer at the end of its way, and the place is done only once it
+// is back; a skin that the list does not hold swings the first hammer.
+TEST_F(HammerHoldTest, AHeldBlowWaitsForTheLiftAndAnUnknownSkinSwingsTheFirstHammer) {
+    Prefs::SetInt("Hammer", 99);
+    const Ref<JewelObjective> glass = Workpiece(0);
+    const Ref<BreakBottleStep> step = AddStep<BreakBottleStep>("BreakBottleStep");
+    const RoutineHandle breaking = Run(step, glass->node);
+    ASSERT_TRUE(RunUntil([&] { return step->Hammer() && step->Hammer()->IsEnabled(); }, 3));
+    const Ref<Hammer> hammer = step->Hammer();
+    EXPECT_EQ(hammer->node->name, std::string(tools::HAMMERS[0]) + "(Clone)");
+    const Ref<BrokenBottle> bottle = step->BrokenBottle();
+    const int whole = OnBottle(bottle);
+
+    Press(OnScreen(glass->node->Position()));
+    ASSERT_TRUE(RunUntil([&] { return hammer->IsTouchBottle(); }, 1));
+    const int left = OnBottle(bottle);
+    EXPECT_LT(left, whole);
+    RunSeconds(1);
+    EXPECT_EQ(hammer->SwingTime(), 1);
+    EXPECT_EQ(step->CurrentBreakCount(), 0);
+    // The shards set free are no longer the bottle's: nothing more breaks while the hammer rests on them.
+    EXPECT_EQ(OnBottle(bottle), left);
+    Release();
+    ASSERT_TRUE(RunUntil([&] { return step->CurrentBreakCount() == 1; }, 2));
+    EXPECT_TRUE(breaking.IsRunning());
+}
+
 INSTANTIATE_TEST_SUITE_P(Bottles, BreakBottleStepTest, testing::Range(0, int(workpieces::BOTTLES.size())));
 
 }  // namespace

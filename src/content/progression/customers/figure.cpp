@@ -16,7 +16,9 @@ using namespace kit;
 
 // A ring is worn larger than life, so that it reads from across the counter.
 constexpr float RING_SCALE = 2;
-const Vec3 BREASTBONE{0, 1.02f, 0.13f};
+// A necklace too, its chain lying over the shoulders and its piece on the upper chest, clear of the chin.
+constexpr float NECKLACE_SCALE = 1.4f;
+const Vec3 UPPER_CHEST{0, 0.9f, 0.12f};
 
 Ref<Node> AddPiece(Ref<Node> parent, std::string name, const Shape& shape, Vec3 position = {}) {
     static const Asset<Material> material = Matte();
@@ -59,7 +61,7 @@ Ref<Node> BuildFigure(std::string name, const Look& look) {
 
     // A ring whose stone is up and whose hole runs along z ends with the stone on the back of the finger.
     AddWith<JewelPos>(ringHand, "JewelPos", {RING_FINGER, {-90, 0, 0}, Vec3(RING_SCALE)});
-    AddWith<NecklacePos>(body, "NecklacePos", {BREASTBONE - HIPS});
+    AddWith<NecklacePos>(body, "NecklacePos", {UPPER_CHEST - HIPS, {}, Vec3(NECKLACE_SCALE)});
     root->Add<Animator>()->controller = Assets::Load<AnimatorController>(CONTROLLER);
     return root;
 }

@@ -83,15 +83,27 @@ Ref<Node> BreakBottleStepTemplate() {
     return root;
 }
 
-// A cutting board behind the glass, past the view's edges, so the beam's glow has a dark ground.
+// A pegboard behind the glass, past the view's edges: the workshop's wall, close up, with rows of holes so
+// that it reads as one rather than as a void.
 void AddBoard(Ref<Node> root, Color color, Layer layer) {
+    const Vec3 size{0.01f, 0.5f, 0.6f};
     const Vec3 behind = glass::PIECE_PLACE.position + Vec3(0.04f, 0, 0);
+    constexpr float PITCH = 0.0125f;
+    constexpr int ROWS = 25;
+    constexpr int COLUMNS = 17;
+    // The holes, sunk a little into the board's face, facing the camera.
+    const Shape hole = Cylinder(0.0017f, 0.0006f, 0, 14).Turned({0, 0, 90});
+    const Shape holes =
+        hole.Repeated(COLUMNS, {0, 0, PITCH})
+            .Repeated(ROWS, {0, PITCH, 0})
+            .Moved({-size.x / 2 + 0.0002f, -PITCH * (ROWS - 1) / 2, -PITCH * (COLUMNS - 1) / 2})
+            .Tinted(Darker(color, 0.55f));
     Ref<MeshRenderer> board =
-        AddPart(root, "Board", RoundedBox({0.01f, 0.5f, 0.6f}, 0.004f), Matte(color), {behind});
+        AddPart(root, "Board", RoundedBox(size, 0.004f).Tinted(color) + holes, Matte(WHITE), {behind});
     board->castsShadow = false;
     board->node->layer = layer;
     Ref<BoxCollider> surface = board->node->Add<BoxCollider>();
-    surface->size = {0.01f, 0.5f, 0.6f};
+    surface->size = size;
 }
 
 // The laser's head over the path, its beam reaching down to the glass at its origin.
@@ -157,7 +169,7 @@ Ref<Node> LaserCutStepTemplate() {
     step->menuConfig = PieceMenu();
     step->necklaceConfig = Assets::Load<NecklaceConfig>(workpieces::NECKLACE_CONFIG);
     step->lazerMoveSpeed = 1 / CUT_SECONDS;
-    AddBoard(root, Color::Hex(0x3E5C73), Layer::Default);
+    AddBoard(root, Darker(LILAC, 0.35f), Layer::Default);
     step->virtualCamera = AddCamera(root, glass::PIECE_VIEW, glass::PIECE_FIELD_OF_VIEW);
     return root;
 }

@@ -1,10 +1,13 @@
 #include "content/progression/customers/people.h"
 
 #include "content/kit/parts.h"
+#include "content/workpieces/jewel_pieces.h"
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
+#include "progression/customers/jewel_holder.h"
 #include "progression/customers/jewel_pos.h"
 #include "progression/customers/necklace_pos.h"
+#include "steps/glass/polish_jewel_step.h"
 #include "support/game_test.h"
 #include "support/pictures.h"
 
@@ -79,6 +82,34 @@ TEST_F(PeopleTest, EachStateHasItsFaceAndKeepsTheRingAboveTheCounter) {
         EXPECT_GT((ring->Rotation() * UP).z, 0.8f) << "the stone faces away";
     }
     Photograph("people_states");
+}
+
+// A worn necklace reads from across the counter: its chain lies over the chest, in front of the body and
+// wider than the neck, and its piece hangs on the chest below the chin.
+TEST_F(PeopleTest, EachNecklaceHangsOverTheChestOfWhoeverWearsIt) {
+    for (const workpieces::PieceKind& kind : workpieces::PIECES) {
+        SCOPED_TRACE(kind.necklace);
+        Ref<Node> person = Add(kind.id == 3 ? people::VIPS[0] : people::CUSTOMERS[size_t(kind.id) * 2]);
+        Ref<JewelHolder> necklace = kit::AddCopy(nullptr, kind.necklace)->Get<JewelHolder>();
+        const Ref<Node> piece =
+            kit::AddCopy(nullptr, kind.piece)->GetInChildren<PolishableJewelPiece>()->node;
+        SeatOn(piece, necklace->JewelSlot());
+        SeatOn(necklace->node, person->GetInChildren<NecklacePos>()->node);
+        necklace->EnableEndingShowConnectionPoint();
+        RunFrames();
+
+        const Bounds chain = necklace->model->Find("Chain")->Get<MeshRenderer>()->WorldBounds();
+        EXPECT_GT(chain.Size().x, 0.16f);
+        // The piece, on the chest between the waist and the neckline, in front of the body.
+        const Vec3 pendant = person->InverseTransformPoint(piece->Position());
+        EXPECT_GT(pendant.z, 0.1f);
+        EXPECT_GT(pendant.y, people::WAIST_HEIGHT);
+        EXPECT_LT(pendant.y, 1.05f);
+    }
+    RunFrames();
+    StartPictures(1200, 700);
+    kit::AddWith<Camera>(nullptr, "Camera", {{0, 1.05f, -6.5f}})->fieldOfView = 19;
+    TakePicture("people_necklaces");
 }
 
 }  // namespace
