@@ -85,6 +85,9 @@ Routine GameStepController::runStep(OptionalRef<AbstractStep> step, const char* 
         co_await StartRoutine(step->StartStep());
         if (eventName) SendEventManager::Instance().MiniLevelCompleted(eventName);
     }
+    // The workpiece stays in view where the step leaves it, though the step's slot is put away: after the
+    // last step nothing else takes it.
+    if (target->IsChildOf(step->node)) target->SetParent(nullptr, Keep::World);
     step->node->SetActive(false);
     // The line choice counts only where it is not passed over.
     if (!fieldName || step->IsIgnoreStep()) co_return;
