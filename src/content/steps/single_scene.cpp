@@ -46,6 +46,7 @@ Ref<GameStepController> AddSingleScene() {
     controller->ringShowStep = AddStep<RingShowStep>(RingShowStep::TEMPLATE_KEY);
     controller->Steps = {controller->cutStep, controller->abraseStep, controller->sprayColorStep,
                          controller->pedestalStep, controller->jewelStep};
+    controller->unlockConfig = Assets::Load<UnlockConfig>(UnlockConfig::KEY);
     controller->startStep = EStep::Cut;
     return controller;
 }

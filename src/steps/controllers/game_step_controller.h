@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "progression/unlocks/unlock_config.h"
 #include "steps/delivery/delivery_type.h"
 #include "steps/framework/abstract_step.h"
 
@@ -35,6 +36,8 @@ public:
     OptionalRef<DeliveryStep> deliveryStep;
     // In play order.
     std::vector<Ref<AbstractStep>> Steps;
+    // The unlocks' icons, which the level does not show.
+    Asset<UnlockConfig> unlockConfig;
     // Every step works on it, and it is never replaced.
     Ref<Node> target;
     // The first kind to play: the routines of the kinds before it skip their steps, though they still
@@ -43,7 +46,7 @@ public:
 
     COPIED_FIELDS(Component, chooseObjectiveStep, chooseLineObjectiveStep, cutStep, lineCutStep, abraseStep,
                   lineAbraseStep, lineBendStep, sprayColorStep, pedestalStep, jewelStep, ringShowStep,
-                  deliveryStep, Steps, target, startStep)
+                  deliveryStep, Steps, unlockConfig, target, startStep)
 
     OptionalRef<bauble::MainWindow> mainWindow;
     // The sum of the scores of the steps passed.
