@@ -9,6 +9,7 @@
 #include "steps/cut/cut_step.h"
 #include "steps/show/ring_show_step.h"
 #include "steps/spray/spray_color_step.h"
+#include "steps/stage/ending_show.h"
 #include "support/pictures.h"
 #include "support/played_level.h"
 
@@ -141,6 +142,29 @@ TEST_F(SingleSceneTest, AListedKindWithoutARoutineEndsTheLevelUnsaved) {
     EXPECT_FALSE(controller->cutStep->node->IsActiveSelf());
     EXPECT_TRUE(Started().empty());
     EXPECT_FALSE(LevelSaved());
+}
+
+TEST_F(SingleSceneTest, TheRingShowIsScoredByTheStepsPassedAndNoCustomerMeansNoHandOver) {
+    // Past every kind: the level passes over all its steps and only adds up their scores.
+    const Ref<GameStepController> controller =
+        Open([](GameStepController& made) { made.startStep = EStep::RingShow; });
+    ASSERT_TRUE(RunUntil([&] { return LevelSaved(); }, 1));
+    EXPECT_TRUE(Started().empty());
+    EXPECT_EQ(controller->CurrentStep(), 5);
+
+    const RoutineHandle handOver =
+        controller->StartRoutine(controller->startDeliveryStep(DeliveryType::OnlyGirl));
+    RunFrames(2);
+    EXPECT_FALSE(handOver.IsRunning());
+    EXPECT_FALSE(Scenes::IsLoaded(EndingShow::SCENE));
+
+    const RoutineHandle show = controller->StartRoutine(controller->showRingStep());
+    const Ref<RingShowStep> ringShow = controller->ringShowStep;
+    EXPECT_TRUE(ringShow->node->IsActiveSelf());
+    EXPECT_EQ(ringShow->Target(), controller->target);
+    EXPECT_FLOAT_EQ(ringShow->Score(), controller->GetScore(controller->totalScore));
+    ASSERT_TRUE(RunUntil([&] { return !show.IsRunning(); }, 20));
+    EXPECT_FALSE(ringShow->node->IsActiveSelf());
 }
 
 TEST_F(SingleSceneTest, TheNutIsCutGroundSprayedAndGivenAHolderAndAGemAndTheLevelIsSaved) {
