@@ -118,7 +118,7 @@ protected:
 
 TEST_F(PlaythroughProgramTest, ListsTheScenesThatNoDayLeadsTo) {
     EXPECT_EQ(run("--scene list"), 0);
-    EXPECT_EQ(output, "ending-show\ndelivery\npacking\n");
+    EXPECT_EQ(output, "ending-show\ndelivery\npacking\nsingle-scene\n");
 }
 
 TEST_F(PlaythroughProgramTest, PlaysEachSceneByName) {

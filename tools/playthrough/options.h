@@ -41,7 +41,8 @@ struct Options {
 };
 
 // The scenes that no day leads to, which --scene plays; each such scene adds its name here.
-inline constexpr std::array<std::string_view, 3> PLAYABLE_SCENES{"ending-show", "delivery", "packing"};
+inline constexpr std::array<std::string_view, 4> PLAYABLE_SCENES{"ending-show", "delivery", "packing",
+                                                                 "single-scene"};
 
 // What the command line asked for: a run, the usage, or a mistake described in one line.
 struct Help {};

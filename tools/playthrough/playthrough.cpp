@@ -12,6 +12,7 @@
 #include "playthrough/monkey.h"
 #include "progression/flow/level_manager.h"
 #include "shell/windows/ui_manager.h"
+#include "steps/controllers/game_step_controller.h"
 #include "steps/stage/delivery_rehearsal.h"
 #include "steps/stage/ending_show_rehearsal.h"
 #include "steps/stage/packing_rehearsal.h"
@@ -29,7 +30,8 @@ std::string_view FirstScene(const std::string& scene) {
     static const std::map<std::string_view, std::string_view> scenes = {
         {"ending-show", EndingShowRehearsal::SCENE},
         {"delivery", DeliveryRehearsal::SCENE},
-        {"packing", PackingRehearsal::SCENE}};
+        {"packing", PackingRehearsal::SCENE},
+        {"single-scene", GameStepController::SCENE}};
     if (scene.empty()) return Game::FIRST_SCENE;
     return scenes.at(scene);
 }
@@ -85,6 +87,11 @@ std::pair<Player*, Ref<Node>> Playthrough::showing() const {
 
 bool Playthrough::finished() const {
     if (!options.scene.empty()) {
+        // A level scene is over once it has saved the next level.
+        if (Scenes::Find<GameStepController>()) {
+            const Ref<LevelManager> levels = LevelManager::Instance();
+            return levels && levels->SavedLevel() > levels->currentLevel;
+        }
         const Ref<Rehearsal> rehearsal = Rehearsal::Current();
         return rehearsal && rehearsal->IsOver();
     }

@@ -33,6 +33,8 @@ bool LevelManager::IsVipLevel() const {
 
 void LevelManager::IncreaseSavedLevel() { Prefs::SetInt(LEVEL_KEY, currentLevel + 1); }
 
+int LevelManager::SavedLevel() const { return Prefs::GetInt(LEVEL_KEY, currentLevel); }
+
 void LevelManager::SetLevel(int level) {
     currentLevel = InRange(level);
     Prefs::SetInt(LEVEL_KEY, currentLevel);

@@ -30,6 +30,8 @@ public:
 
     // Saves the next level; the one being played stays until "Main" is loaded again.
     void IncreaseSavedLevel();
+    // The level that the next load of "Main" plays.
+    int SavedLevel() const;
     void SetLevel(int level);
     void SetCurrentLevel();
     void ReloadCurrentScene();

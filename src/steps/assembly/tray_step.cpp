@@ -31,8 +31,13 @@ float TrayStep::Spacing(int count) {
 void TrayStep::Start() {
     AbstractStep::Start();
     loadItems();
+    trayBuilt = true;
     trayObjects->SetActive(false);
     mainCamera = Camera::Main();
+}
+
+Routine TrayStep::untilTrayBuilt() {
+    while (!trayBuilt) co_await NextFrame();
 }
 
 void TrayStep::loadItems() {
@@ -196,6 +201,7 @@ void PedestalStep::preStartStep() {
 
 Routine PedestalStep::StartStep() {
     // With nothing to drag the step ends at once, and scores nothing.
+    co_await untilTrayBuilt();
     if (Items().empty()) co_return;
     co_await WaitSeconds(1);
     preStartStep();
@@ -231,6 +237,7 @@ Routine JewelStep::preStartStep() {
 }
 
 Routine JewelStep::StartStep() {
+    co_await untilTrayBuilt();
     if (Items().empty()) co_return;
     co_await preStartStep();
     co_await WaitSeconds(START_DELAY);

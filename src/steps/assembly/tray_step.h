@@ -68,6 +68,8 @@ protected:
     virtual Vec3 Reference() const = 0;
     virtual void onCloseTest(bool /*isClose*/) {}
 
+    // The tray is built when the step starts, which may come a frame after the step is set going.
+    Routine untilTrayBuilt();
     Routine displayStuff(bool isShow);
     Routine select();
     // Ends when the held item has come near its spot.
@@ -89,6 +91,7 @@ private:
     void showHandUp(bool show);
 
     std::vector<Ref<TrayItem>> items;
+    bool trayBuilt = false;
     OptionalRef<TrayItem> selected;
     Vec3 selectedPosition{};
 };
