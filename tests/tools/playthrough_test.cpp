@@ -207,6 +207,8 @@ TEST_P(PlaythroughRunTest, TwoDaysEndWithTheStarsTheCoinsAndTheEventsOfTheirMiss
     const std::string prefs = Files::Read(data.path / "saves/prefs.json").value_or("");
     const int coins = each.coins.value_or(200 + SECOND_DAY_COINS[each.misses]);
     EXPECT_THAT(prefs, HasSubstr(fmt::format("\"CoinCount\": {}", coins)));
+    // The player's own account of what it earned and spent comes to the same.
+    EXPECT_THAT(output, HasSubstr(fmt::format(" spent is {}\n", coins)));
     EXPECT_THAT(prefs, HasSubstr("\"Level\": 2"));
 
     const std::string calls = Files::Read(data.path / "saves/sdk.jsonl").value_or("");

@@ -1,6 +1,9 @@
 #include "playthrough/player.h"
 
 #include <algorithm>
+#include <stdexcept>
+
+#include "progression/coins/daily_reward_save.h"
 
 namespace bauble::playthrough {
 namespace {
@@ -21,6 +24,27 @@ bool Turn::Tap(Ref<Node> node, std::string_view what) {
     if (Hand().Tap(node)) return true;
     WaitFor(fmt::format("{} to be pressable", what));
     return false;
+}
+
+void Turn::CheckCoins(std::string_view after) const {
+    if (!firstCoins) return;
+    const int64_t balance = DailyRewardSave::CoinCount();
+    if (balance != *firstCoins + earned - spent)
+        throw std::runtime_error(
+            fmt::format("after {} the balance is {}, yet {}", after, balance, Account()));
+}
+
+std::string Turn::Account() const {
+    const int64_t first = firstCoins.value_or(0);
+    return fmt::format("{} + {} earned - {} spent is {}", first, earned, spent, first + earned - spent);
+}
+
+int ShownNumber(const Text& label) {
+    int number = 0;
+    for (char each : label.text) {
+        if (each >= '0' && each <= '9') number = 10 * number + (each - '0');
+    }
+    return number;
 }
 
 namespace Players {

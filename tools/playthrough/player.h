@@ -7,12 +7,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/scene/scenes.h"
 #include "platform/ui/finger.h"
+#include "platform/ui/text.h"
 #include "playthrough/options.h"
 #include "shell/windows/ui_manager.h"
 
@@ -34,7 +36,25 @@ public:
 
     // Taps the node when a press can reach it; otherwise touches nothing and notes what it waits for.
     bool Tap(Ref<Node> node, std::string_view what);
+
+    // The player's own account of the coins, from what the screens showed: what it was paid and what it paid
+    // since the account was opened with the balance of then.
+    void OpenAccount(int64_t balance) { firstCoins = balance; }
+    void Earned(int coins) { earned += coins; }
+    void Spent(int coins) { spent += coins; }
+    // Throws unless the balance is what an open account says. Only for when no coins are on their way.
+    void CheckCoins(std::string_view after) const;
+    // As the account has it: the first balance, what was earned and what was spent.
+    std::string Account() const;
+
+private:
+    std::optional<int64_t> firstCoins;
+    int64_t earned = 0;
+    int64_t spent = 0;
 };
+
+// A number as a label shows it; 0 for a label without one.
+int ShownNumber(const Text& label);
 
 class Player {
 public:

@@ -10,6 +10,7 @@
 #include "platform/scene/frame.h"
 #include "platform/scene/scenes.h"
 #include "playthrough/monkey.h"
+#include "progression/coins/daily_reward_save.h"
 #include "progression/flow/level_manager.h"
 #include "shell/windows/ui_manager.h"
 #include "steps/controllers/game_step_controller.h"
@@ -129,6 +130,9 @@ void Playthrough::fail(std::string why) {
 
 int Playthrough::Play() {
     Monkey(finger, options.seed).Play(options.monkey, Screen::Size());
+    // Claims of an earlier run that were not yet paid are paid as the sign-ins are read.
+    DailyRewardSave::GetInstance();
+    OpenAccount(DailyRewardSave::CoinCount());
     const double limit = Time::UnscaledNow() + MOST_SECONDS_A_DAY * options.days;
     while (!finished()) {
         const auto [player, screen] = showing();
@@ -162,6 +166,13 @@ int Playthrough::Play() {
     }
     shots.EndPart();
 
+    if (failure.empty() && options.scene.empty()) {
+        try {
+            CheckCoins("the last day");
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+    }
     if (failure.empty() && Faults::Count() > 0)
         failure = fmt::format("{} faults; game.log has them", Faults::Count());
     if (failure.empty() && !Assets::Missing().empty())
@@ -174,8 +185,8 @@ int Playthrough::Play() {
     if (!options.scene.empty())
         fmt::print("Played the scene {} in {} frames\n", options.scene, finger.Frames());
     else
-        fmt::print("Played {} day{} from day {} in {} frames\n", options.days, options.days == 1 ? "" : "s",
-                   firstLevel + 1, finger.Frames());
+        fmt::print("Played {} day{} from day {} in {} frames; coins: {}\n", options.days,
+                   options.days == 1 ? "" : "s", firstLevel + 1, finger.Frames(), Account());
     return EXIT_SUCCESS;
 }
 

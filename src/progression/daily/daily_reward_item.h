@@ -17,9 +17,14 @@ public:
     Ref<Node> Tran_ok;
     Ref<Node> Tran_star;
     Ref<Node> Tran_starbg;
+    // Parts of the cell that its look is made of, which nothing changes at run time.
+    OptionalRef<Image> Image_mask;
+    OptionalRef<Image> Image_ok;
+    OptionalRef<Image> Image_skin;
+    OptionalRef<Node> Tran_bg;
 
     COPIED_FIELDS(Component, Image_icon, Image_itembg, Text_num, Tran_content_coin, Tran_Content_skin,
-                  Tran_mask, Tran_ok, Tran_star, Tran_starbg)
+                  Tran_mask, Tran_ok, Tran_star, Tran_starbg, Image_mask, Image_ok, Image_skin, Tran_bg)
 
     static constexpr float PULSE_SCALE = 1.1f;
     static constexpr float PULSE_SECONDS = 1;

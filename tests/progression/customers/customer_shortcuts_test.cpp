@@ -1,5 +1,8 @@
 #include "content/shell/sound.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/ui_rect.h"
+#include "progression/album/photo_album_window.h"
+#include "progression/coins/coin_asset_bar.h"
 #include "progression/coins/daily_reward_save.h"
 #include "progression/customers/customer_window.h"
 #include "progression/daily/daily_reward_windows.h"
@@ -7,6 +10,7 @@
 #include "progression/upgrades/decorate_upgrade_control.h"
 #include "progression/upgrades/decorate_upgrade_save.h"
 #include "shell/windows/ui_manager.h"
+#include "support/pictures.h"
 #include "support/progression_test.h"
 
 namespace bauble {
@@ -74,6 +78,39 @@ TEST_F(CustomerShortcutsTest, TheShortcutsComeASecondAfterTheCounterWithMarksFor
     EXPECT_TRUE(counter->shop_tip->IsActive());
     DailyRewardSave::SetCoinCount(0);
     EXPECT_FALSE(counter->shop_tip->IsActive() || counter->decorate_tip->IsActive());
+}
+
+// Each window that the shortcuts open keeps its close button clear of the coin counter, whose own pill lies
+// over the counter screen's.
+TEST_F(CustomerShortcutsTest, TheMetaWindowsCloseButtonsLeaveTheCoinCounterClear) {
+    DecorateUpgradeSave::LevelEndState = false;
+    const auto overlap = [](Ref<Node> a, Ref<Node> b) {
+        const Rect one = UiRect::Of(a)->ScreenRect();
+        const Rect two = UiRect::Of(b)->ScreenRect();
+        return one.min.x < two.max.x && two.min.x < one.max.x && one.min.y < two.max.y &&
+               two.min.y < one.max.y;
+    };
+    for (const auto& [width, height] : {std::pair{540, 1260}, {540, 960}, {720, 960}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        StartPictures(width, height);
+        Arrive(4, 1000);
+        const Ref<CustomerWindow> counter = UIManager::Instance()->GetMainWindow().As<CustomerWindow>();
+        const Ref<Node> coins = counter->node->GetInChildren<CoinAssetBar>()->node;
+        const auto check = [&](Ref<Node> window, std::string_view close, std::string_view name) {
+            RunSeconds(1);
+            TakePicture(fmt::format("{}_{}x{}", name, width, height));
+            EXPECT_FALSE(overlap(window->Find(close), coins)) << name;
+            window->Destroy();
+            RunFrames();
+        };
+        counter->OnSkinShop();
+        check(Scenes::Find<SkinShopWindow>()->node, "Card/Back", "skin_shop");
+        counter->OnAlbum();
+        check(Scenes::Find<PhotoAlbumWindow>()->node, "Card/Back", "album");
+        counter->album = nullptr;
+        counter->OnDailyReward();
+        check(Scenes::Find<DailyRewardWindows>()->node, "Card/Close", "daily_reward");
+    }
 }
 
 }  // namespace

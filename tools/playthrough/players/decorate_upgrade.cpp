@@ -37,7 +37,12 @@ public:
             }
             for (Ref<DecorateUpgradeItem> row : upgrades->m_upgradeItems) {
                 if (!row->m_coinUnit->IsShown()) continue;
-                if (turn.Tap(row->m_coinButton->node, "an upgrade's price")) turn.Wait(UPGRADE_SECONDS);
+                const int price = ShownNumber(*row->m_coinCount);
+                if (turn.Tap(row->m_coinButton->node, "an upgrade's price")) {
+                    turn.Spent(price);
+                    turn.Wait(UPGRADE_SECONDS);
+                    turn.CheckCoins("an upgrade");
+                }
                 return;
             }
         }

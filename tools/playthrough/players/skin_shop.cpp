@@ -22,6 +22,14 @@ public:
             return;
         }
         const Ref<SkinShopWindow> shop = screen->Get<SkinShopWindow>();
+        // A skin, for its price or for an ad that went through, is paid for once its price has gone.
+        if (buying) {
+            if (!buying->coinBg->node->IsShown()) {
+                turn.Spent(price);
+                turn.CheckCoins("a skin");
+            }
+            buying = nullptr;
+        }
         if (turn.Settings().meta && (!boughtForCoins || !boughtForAd)) {
             for (Ref<SkinItem> item : shop->node->GetAllInChildren<SkinItem>()) {
                 if (!item->coinBg || !item->coinBg->node->IsShown() || !item->coinBg->IsInteractable())
@@ -29,7 +37,10 @@ public:
                 const bool forAd = item->isAds;
                 if (forAd ? boughtForAd : boughtForCoins) continue;
                 if (!forAd && !item->GetUnlockCoin()) continue;
+                const int shown = ShownNumber(*item->coinText);
                 if (turn.Tap(item->coinBg->node, forAd ? "an ad skin's button" : "a skin's price")) {
+                    buying = item;
+                    price = shown;
                     (forAd ? boughtForAd : boughtForCoins) = true;
                     turn.Wait(PURCHASE_SECONDS);
                 }
@@ -42,6 +53,8 @@ public:
 
 private:
     Ref<Node> seen;
+    Ref<SkinItem> buying;
+    int price = 0;
     bool boughtForCoins = false;
     bool boughtForAd = false;
 };

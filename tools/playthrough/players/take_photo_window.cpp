@@ -14,6 +14,11 @@ public:
 
     void Play(Turn& turn, Ref<Node> screen) override {
         const Ref<TakePhotoWindow> result = screen->Get<TakePhotoWindow>();
+        // What the pressed button showed is paid as the coins fly.
+        if (owed > 0 && result->m_Mask->node->IsShown()) {
+            turn.Earned(owed);
+            owed = 0;
+        }
         if (result->IsLocked()) {
             turn.WaitFor("the reward to be paid");
             turn.Wait(0.1f);
@@ -26,7 +31,10 @@ public:
         const Ref<Node> doubleCoins = result->m_RvButton->node;
         if (turn.Settings().meta && triedDouble != screen && doubleCoins->IsShown() &&
             result->m_RvButton->IsInteractable()) {
-            if (turn.Tap(doubleCoins, "the double coins button")) triedDouble = screen;
+            if (turn.Tap(doubleCoins, "the double coins button")) {
+                triedDouble = screen;
+                owed = ShownNumber(*result->doubleCoins);
+            }
             return;
         }
         // Replay comes last of the buttons; wait for it when it is still to be pressed.
@@ -35,11 +43,13 @@ public:
             turn.Wait(0.1f);
             return;
         }
-        turn.Tap(result->btn_next, "the next button");
+        if (turn.Tap(result->btn_next, "the next button")) owed = ShownNumber(*result->getCoinCount);
     }
 
 private:
     int replayed = 0;
+    // The coins of the last button pressed, until they fly.
+    int owed = 0;
     // The window whose double coins was pressed.
     Ref<Node> triedDouble;
 };

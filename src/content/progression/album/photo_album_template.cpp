@@ -51,7 +51,7 @@ Ref<Node> PhotoAlbumTemplate() {
     Ref<Node> root = AddRect(nullptr, PhotoAlbumWindow::WINDOW_KEY)->node;
     Ref<PhotoAlbumWindow> window = root->Add<PhotoAlbumWindow>();
     AddShade(root);
-    Ref<Node> card = AddCard(root, "Card", {{0, 0}, {1, 1}, {0, -20}, {-60, -200}})->node;
+    Ref<Node> card = AddCard(root, "Card", {{0, 0}, {1, 1}, {0, -70}, {-60, -300}})->node;
     AddLabel(card, "Title", Top({0, -95}, {700, 110}), "MY JEWELS", HEADING);
     AddIconButton(card, "Back", At({1, 1}, {-50, -50}, ROUND_BUTTON_SIZE), "ui/close", CORAL)
         ->onClick.Bind(window, &PhotoAlbumWindow::OnBack);

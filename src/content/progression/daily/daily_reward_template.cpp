@@ -27,15 +27,20 @@ Ref<Node> Cell() {
     item->Tran_starbg = AddPicture(root, "Glow", Middle({}, CELL_SIZE * 1.45f), "ui/glow")->node;
     item->Tran_starbg->Get<Image>()->color = GOLD.WithAlpha(0.8f);
     item->Image_itembg = AddPicture(root, "Background", Cover(), "UI/DailyBonus/daily_items_bg_02");
+    item->Tran_bg = item->Image_itembg->node;
     item->Tran_content_coin = AddRect(root, "Coins")->node;
     item->Image_icon = AddPicture(item->Tran_content_coin, "Icon", Middle({0, 22}, {122, 122}), "");
     item->Text_num = GameWritten(
         AddLabel(item->Tran_content_coin, "Number", Bottom({0, 34}, {150, 52}), "300", {44, INK}));
     item->Tran_Content_skin = AddRect(root, "Skin")->node;
+    item->Image_skin = AddPicture(item->Tran_Content_skin, "Icon", Middle({0, 22}, {122, 122}), "");
     item->Tran_Content_skin->SetActive(false);
     item->Tran_star = AddPicture(root, "Star", At({1, 1}, {-18, -18}, {62, 62}), "ui/star")->node;
-    item->Tran_mask = AddPanel(root, "Mask", Cover({6, 6}), INK.WithAlpha(0.25f), 34)->node;
-    item->Tran_ok = AddPicture(root, "Ok", Middle({0, 10}, {120, 120}), "ui/check")->node;
+    const Ref<Panel> mask = AddPanel(root, "Mask", Cover({6, 6}), INK.WithAlpha(0.25f), 34);
+    item->Tran_mask = mask->node;
+    item->Image_mask = mask;
+    item->Image_ok = AddPicture(root, "Ok", Middle({0, 10}, {120, 120}), "ui/check");
+    item->Tran_ok = item->Image_ok->node;
     // The tick stamps down once, as the day is claimed.
     Ref<Animator> stamp = root->Add<Animator>();
     constexpr float STAMP_SECONDS = 0.4f;

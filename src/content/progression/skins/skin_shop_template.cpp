@@ -69,7 +69,7 @@ Ref<Node> SkinShopTemplate() {
     canvas->overrideSorting = true;
     canvas->sortingOrder = POPUP_ORDER;
     AddShade(root);
-    Ref<Node> card = AddCard(root, "Card", Middle({0, -20}, {1020, 1640}))->node;
+    Ref<Node> card = AddCard(root, "Card", Middle({0, -60}, {1020, 1600}))->node;
     AddLabel(card, "Title", Top({0, -90}, {700, 110}), "TOOL SKINS", HEADING);
     AddIconButton(card, "Back", At({1, 1}, {-50, -50}, ROUND_BUTTON_SIZE), "ui/close", CORAL)
         ->onClick.Bind(window, &SkinShopWindow::OnBack);
