@@ -17,8 +17,8 @@ constexpr float DROP = HAMMER_FACE_DROP;
 // The swing, in degrees about x: raised at rest, a little past the glass at the end of the way down.
 constexpr float RAISED = -44;
 constexpr float STRUCK = 7;
-// Swing time a second: quick down, so that even a quick tap lands (the glass is met 0.08 s into the swing), and
-// slower back.
+// Swing time a second: quick down, so that even a quick tap lands (the glass is met 0.08 s into the swing),
+// and slower back.
 constexpr float DOWN_SPEED = 9;
 constexpr float BACK_SPEED = 2.6f;
 

@@ -1,9 +1,14 @@
 #include "content/shell/sound.h"
+#include "content/steps/assembly/holders_and_gems.h"
 #include "platform/storage/files.h"
+#include "platform/ui/curved_text.h"
+#include "platform/ui/mask.h"
 #include "progression/coins/daily_reward_save.h"
 #include "progression/customers/customers_manager.h"
 #include "progression/customers/jewel_pos.h"
 #include "shell/utilities/texture_asset_utils.h"
+#include "steps/assembly/tray_item.h"
+#include "steps/signature/signature_step.h"
 #include "support/ending_level.h"
 #include "support/pictures.h"
 
@@ -90,6 +95,59 @@ TEST_F(TakePhotoStepTest, EachScoreGivesItsStarsAndCoinsAndNextPaysThemAndEndsTh
         EXPECT_THAT(Ads(), testing::ElementsAre("interstitial LevelEndInter"));
         sdk.calls.clear();
     }
+}
+
+// A ring with every finish on it, as the engraving, the charms and the holder with its gem leave it.
+void FinishEveryWay(Ref<Node> ring) {
+    const Ref<Node> model = ring->GetInChildren<MeshRenderer>()->node;
+    const Ref<Node> lettering = Instantiate(Assets::LoadTemplate(SignatureStep::SIGNATURE_GO), model);
+    for (Ref<CurvedText> text : lettering->GetAllInChildren<CurvedText>(Search::All)) text->text = "Mia";
+    const Ref<Node> maskNode = lettering->Find("Canvas/mask");
+    maskNode->Get<Image>()->DestroyComponent();
+    maskNode->Get<Mask>()->SetEnabled(false);
+    lettering->SetActive(true);
+    const Ref<Node> charm = Instantiate(Assets::LoadTemplate("part3"), model);
+    charm->SetLocalPosition({0, workpieces::RING_INNER_RADIUS + 0.004f, 0});
+    charm->SetActive(true);
+    const Ref<Node> holder = Instantiate(Assets::LoadTemplate(assembly::HolderKey(1)), ring);
+    holder->SetLocalPosition({0, workpieces::RING_INNER_RADIUS + 0.004f, 0});
+    holder->SetActive(true);
+    const Ref<Node> gem = Instantiate(Assets::LoadTemplate(assembly::GemKey(2)), holder);
+    gem->SetActive(true);
+}
+
+TEST_F(TakePhotoStepTest, TheCustomersCopyCarriesTheNameTheCharmsTheHolderAndTheGem) {
+    EndingLevel::finish = FinishEveryWay;
+    level = 1;
+    const Ref<TakePhotoWindow> window = OpenButtons(level, 2);
+    Tap(window->btn_next);
+    ASSERT_TRUE(RunUntil([&] { return Level()->photoEnded; }, 4));
+    const Ref<Node> worn = CustomersManager::Instance()->jewel;
+    ASSERT_TRUE(worn);
+    ASSERT_TRUE(worn->IsShown());
+
+    const Ref<Pedestal> holder = worn->GetInChildren<Pedestal>();
+    ASSERT_TRUE(holder);
+    const Ref<Jewel> gem = holder->node->GetInChildren<Jewel>();
+    ASSERT_TRUE(gem);
+    EXPECT_TRUE(gem->CachedRenderer()->node->IsShown());
+    std::vector<std::string> charms;
+    for (Ref<BoxCollider> box : worn->GetAllInChildren<BoxCollider>()) {
+        if (box->node->name.starts_with("part")) charms.push_back(box->node->name);
+    }
+    EXPECT_THAT(charms, testing::ElementsAre(testing::StartsWith("part3")));
+    const std::vector<Ref<CurvedText>> names = worn->GetAllInChildren<CurvedText>();
+    ASSERT_EQ(names.size(), 2u);
+    for (Ref<CurvedText> name : names) EXPECT_EQ(name->text, "Mia");
+    // Nothing hides a part of the name any more.
+    for (Ref<Mask> mask : worn->GetAllInChildren<Mask>()) EXPECT_FALSE(mask->IsEnabled());
+
+    // Every part of it is drawn by the camera that shows the customer.
+    const Ref<Camera> camera = Camera::Main();
+    for (Ref<MeshRenderer> renderer : worn->GetAllInChildren<MeshRenderer>()) {
+        EXPECT_TRUE(camera->cullingMask.Has(renderer->node->layer)) << renderer->node->name;
+    }
+    for (Ref<CurvedText> name : names) EXPECT_TRUE(camera->cullingMask.Has(name->node->layer));
 }
 
 TEST_F(TakePhotoStepTest, DoubleCoinsPaysTwiceWithAnAdAndAFailedAdLeavesEveryButton) {
