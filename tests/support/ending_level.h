@@ -2,6 +2,8 @@
 // window, on the workbench of "Main" under the HUD.
 #pragma once
 
+#include <functional>
+
 #include "content/stage/stage.h"
 #include "content/workpieces/nuts.h"
 #include "platform/base/time.h"
@@ -43,6 +45,8 @@ class EndingLevel : public Component {
 public:
     static inline int score = 2;
     static inline Ref<EndingLevel> instance;
+    // What the finishing steps put on the ring before the show, if anything.
+    static inline std::function<void(Ref<Node> ring)> finish;
 
     Ref<RingShowStep> show;
     Ref<TakePhotoStep> photo;
@@ -63,7 +67,9 @@ protected:
         main->fieldOfView = stage::SHOW_FIELD_OF_VIEW;
         show = Instantiate(Assets::LoadTemplate(RingShowStep::TEMPLATE_KEY), node)->Get<RingShowStep>();
         photo = Instantiate(Assets::LoadTemplate(TakePhotoStep::TEMPLATE_KEY), node)->Get<TakePhotoStep>();
-        StartRoutine(play(FinishedRing()));
+        const Ref<Node> ring = FinishedRing();
+        if (finish) finish(ring);
+        StartRoutine(play(ring));
     }
 
 private:
@@ -95,6 +101,7 @@ protected:
         Assets::AddScene(GameController::FIRST_LEVEL_SCENE,
                          [] { Node::Create("NutRing")->Add<EndingLevel>(); });
     }
+    ~EndingTest() override { EndingLevel::finish = nullptr; }
 
     // Loads "Main" on this level and goes through the counter and the choice to the ending.
     void StartEnding(int level, int score) {

@@ -33,7 +33,7 @@ void PlaceHolderJewelWindow::Start() {
     leftTabButton->onClick.Add(this, [this] { OnTabClicked(0); });
     rightTabButton->onClick.Add(this, [this] { OnTabClicked(1); });
     ShowClickGesture(true);
-    handToColorPending = true;
+    holderHandToColor = true;
 }
 
 void PlaceHolderJewelWindow::Update() {
@@ -42,9 +42,9 @@ void PlaceHolderJewelWindow::Update() {
 
 void PlaceHolderJewelWindow::onMenuClicked(const MenuAction& action, GameItemType type, int id) {
     if (action) action(id);
-    // The hand moves on once, after the first pick of an item on either page.
-    const bool itemMenu = type == GameItemType::Pedestal || type == GameItemType::Jewel;
-    if (itemMenu && handToColorPending) ShowClickGestureToColor();
+    if ((type == GameItemType::Pedestal && holderHandToColor) ||
+        (type == GameItemType::Jewel && jewelHandToColor))
+        ShowClickGestureToColor();
     GameManager::Instance()->GameState().SetGameItemNotNew(type, id);
 }
 
@@ -67,7 +67,7 @@ void PlaceHolderJewelWindow::ShowClickGesture(bool show) {
 }
 
 void PlaceHolderJewelWindow::ShowClickGestureToColor() {
-    handToColorPending = false;
+    holderHandToColor = jewelHandToColor = false;
     clickGesture->SetActive(true);
     clickGestureRect->SetAnchoredPosition(CLICK_GESTURE_AT_COLORS);
 }
@@ -83,7 +83,7 @@ void PlaceHolderJewelWindow::OnTabClicked(int index) {
         nextButton->node->SetActive(false);
         if (!placeHolderJewelStep || !placeHolderJewelStep->SelectedJewel()) {
             ShowClickGesture(true);
-            handToColorPending = true;
+            jewelHandToColor = true;
         }
     } else if (index == 0) {
         holderTabContent->SetActive(true);

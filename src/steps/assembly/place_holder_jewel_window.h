@@ -88,8 +88,10 @@ private:
 
     std::function<void()> doneButtonAction;
     bool nextShowed = false;
-    // Whether the hand still waits to move to a colour menu after the next item pick.
-    bool handToColorPending = false;
+    // Whether the next pick from the holder menu, or from the gem menu, moves the hand to its colour menu.
+    // The first move ends both.
+    bool holderHandToColor = false;
+    bool jewelHandToColor = false;
     bool isHoldRotationButton = false;
     float rotationDirection = 0;
 };

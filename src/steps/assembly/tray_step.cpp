@@ -8,7 +8,6 @@
 #include "progression/flow/game_manager.h"
 #include "shell/windows/ui_manager.h"
 #include "steps/assembly/ring_seat.h"
-#include "steps/framework/objectives.h"
 
 namespace bauble {
 namespace {
@@ -167,6 +166,7 @@ Routine TrayStep::moveToFinalPosition(Ref<TrayItem> item, Ref<Node> parent, Vec3
 
 void PedestalStep::SetTarget(Ref<Node> value) {
     target = value;
+    objective = value->Get<BaseObjective>();
     OnTargetChanged(value, HAND_OVER_SECONDS);
 }
 
@@ -211,7 +211,6 @@ Routine PedestalStep::StartStep() {
     co_await StartRoutine(followMouse());
     picking.Stop();
     pedestalOutline->SetActive(false);
-    const Ref<BaseObjective> objective = target->Get<BaseObjective>();
     co_await moveToFinalPosition(Selected(), objective->node->Children().front(), pedestalFinalPosition,
                                  LAND_SPEED, true, {0, 90, 0});
     StartRoutine(displayStuff(false));

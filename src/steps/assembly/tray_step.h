@@ -10,6 +10,7 @@
 #include "progression/unlocks/game_item_type.h"
 #include "steps/assembly/tray_item.h"
 #include "steps/framework/abstract_step.h"
+#include "steps/framework/objectives.h"
 #include "steps/items/item_lists.h"
 
 namespace bauble {
@@ -128,6 +129,8 @@ protected:
 private:
     void preStartStep();
 
+    // The workpiece's own component, whose first child the holder lands on.
+    OptionalRef<BaseObjective> objective;
     Vec3 pedestalFinalPosition{};
 };
 

@@ -69,6 +69,8 @@ void PartControl::CreatMove(Ref<Node> part) {
     part->SetParent(hit->collider->node, Keep::World);
     part->SetLocalScale(Vec3(0));
 
+    // The tweens belong to the ring and the charm, which stay after this control has gone.
+    const Ref<PartControl> self(this);
     // The ring turns so that the charm comes to face the camera's way, and then it sparkles.
     const Vec3 f = part->Forward();
     const float a = Angle(Vec3(f.x, f.y, 0), f);
@@ -77,7 +79,6 @@ void PartControl::CreatMove(Ref<Node> part) {
         const Vec3 axis = ring->Right();
         const Vec3 pivot = ring->Position();
         float turned = 0;
-        const Ref<PartControl> self(this);
         Tween::Value(ring, 0, a, DROP_SECONDS, [ring, axis, pivot, turned](float v) mutable {
             ring->RotateAround(pivot, axis, v - turned);
             turned = v;
@@ -88,8 +89,10 @@ void PartControl::CreatMove(Ref<Node> part) {
             self->effect->Play();
         });
     }
-    Tween::Scale(part, Vec3(POP_SCALE), DROP_SECONDS).OnComplete([this, part] {
-        Tween::Scale(part, Vec3(LANDED_SCALE), DROP_SECONDS).OnComplete([this, part] { landed(part); });
+    Tween::Scale(part, Vec3(POP_SCALE), DROP_SECONDS).OnComplete([self, part] {
+        Tween::Scale(part, Vec3(LANDED_SCALE), DROP_SECONDS).OnComplete([self, part] {
+            if (self) self->landed(part);
+        });
     });
 }
 

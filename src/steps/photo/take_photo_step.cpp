@@ -1,6 +1,7 @@
 #include "steps/photo/take_photo_step.h"
 
 #include "platform/base/log.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/tweens/tween.h"
 #include "progression/customers/customers_manager.h"
 #include "progression/flow/level_manager.h"
@@ -14,6 +15,22 @@ namespace bauble {
 namespace {
 
 enum FieldOfView { RingView, PackedRingView, NecklaceView, PackedNecklaceView };
+
+// The box round every shown mesh of the jewel, in the world; none when nothing shows.
+std::optional<Bounds> ShownBounds(Ref<Node> jewel) {
+    std::optional<Bounds> all;
+    for (Ref<MeshRenderer> renderer : jewel->GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->IsEnabled() || !renderer->mesh) continue;
+        const Bounds bounds = renderer->WorldBounds();
+        if (!all) {
+            all = bounds;
+        } else {
+            all->Encapsulate(bounds.min);
+            all->Encapsulate(bounds.max);
+        }
+    }
+    return all;
+}
 
 }  // namespace
 
@@ -64,6 +81,10 @@ void TakePhotoStep::InitCamParams() {
         view = hasPacking ? PackedNecklaceView : NecklaceView;
     } else if (jewelType == FinalObjectiveType::Ring) {
         view = hasPacking ? PackedRingView : RingView;
+        // A holder and its gem stand on top of the band: the photo frames all that the ring carries.
+        if (!hasPacking) {
+            if (const std::optional<Bounds> bounds = ShownBounds(jewel)) camFocus = bounds->Center();
+        }
     }
     cam->fieldOfView = FieldOfViews.at(view);
 }

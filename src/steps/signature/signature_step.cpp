@@ -37,7 +37,8 @@ Routine SignatureStep::StartStep() {
     signatureGo = lettering;
     const Ref<BaseObjective> objective = ring->Get<BaseObjective>();
     const bool spoon = objective && objective->ObjectiveType() == ObjectiveType::Line;
-    lettering->SetLocalPosition(spoon ? SPOON_LETTERING_POSITION : LETTERING_POSITION);
+    lettering->SetLocalPosition(spoon ? Vec3(renderer->mesh->GetBounds().Center().x, 0, 0)
+                                      : LETTERING_POSITION);
     lettering->SetLocalEulerAngles(spoon ? SPOON_LETTERING_ANGLES : LETTERING_ANGLES);
     lettering->SetLocalScale(ONE);
     lettering->SetActive(true);

@@ -18,10 +18,10 @@ public:
     static constexpr const char* SIGNATURE_GO = "signatureGo";
     static constexpr float HAND_OVER_SECONDS = 1;
     // Where the lettering lies in the ring's mesh, whose axis is its z; a spoon ring's mesh has its axis
-    // along x, and the lettering is turned so that it runs along the band all the same.
+    // along x, and the lettering is turned so that it runs along the band all the same, across the middle
+    // of the band, which is narrower than a nut's.
     static inline const Vec3 LETTERING_POSITION{0, 0, -0.002f};
     static inline const Vec3 LETTERING_ANGLES{90, 0, 0};
-    static inline const Vec3 SPOON_LETTERING_POSITION{-0.002f, 0, 0};
     static inline const Vec3 SPOON_LETTERING_ANGLES{90, 90, 0};
     static constexpr float TOOL_OFF_DELAY = 0.5f;
     static constexpr float END_WAIT = 2.5f;

@@ -138,6 +138,32 @@ TEST_F(PlaceHolderJewelStepTest, AColourPickedFirstWaitsForItsItemAndOnlyADragOn
     EXPECT_THAT(ring->Up(), IsNear(UP, 1e-4f));
 }
 
+TEST_F(PlaceHolderJewelStepTest, TheHandLeadsFromEachItemMenuToItsColoursOnce) {
+    StartStep();
+    const Ref<PlaceHolderJewelWindow> window = Window();
+    const auto handAt = [&]() -> std::optional<Vec2> {
+        if (!window->clickGesture->IsActive()) return std::nullopt;
+        return window->clickGestureRect->AnchoredPosition();
+    };
+    EXPECT_EQ(handAt(), PlaceHolderJewelWindow::CLICK_GESTURE_AT_ITEMS);
+    Pick(window->holderMenu, 0);
+    EXPECT_EQ(handAt(), PlaceHolderJewelWindow::CLICK_GESTURE_AT_COLORS);
+
+    // On the gem page without a gem the hand points at the gems, and only a gem pick moves it on.
+    Tap(window->nextButton->node);
+    EXPECT_EQ(handAt(), PlaceHolderJewelWindow::CLICK_GESTURE_AT_ITEMS);
+    Tap(window->leftTabButton->node);
+    EXPECT_EQ(handAt(), std::nullopt);
+    Pick(window->holderMenu, 1);
+    EXPECT_EQ(handAt(), std::nullopt);
+    Tap(window->rightTabButton->node);
+    EXPECT_EQ(handAt(), PlaceHolderJewelWindow::CLICK_GESTURE_AT_ITEMS);
+    Pick(window->jewelMenu, 2);
+    EXPECT_EQ(handAt(), PlaceHolderJewelWindow::CLICK_GESTURE_AT_COLORS);
+    Pick(window->jewelColorMenu, 1);
+    EXPECT_EQ(handAt(), std::nullopt);
+}
+
 TEST_F(PlaceHolderJewelStepTest, ASpoonRingTurnsOverAsItComesIntoTheSlot) {
     StartStep(ObjectiveType::Line);
     const Ref<Node> model = ring->GetInChildren<MeshRenderer>()->node;

@@ -1,9 +1,14 @@
 #include "content/shell/sound.h"
+#include "content/steps/assembly/holders_and_gems.h"
 #include "platform/storage/files.h"
+#include "platform/ui/curved_text.h"
+#include "platform/ui/mask.h"
 #include "progression/coins/daily_reward_save.h"
 #include "progression/customers/customers_manager.h"
 #include "progression/customers/jewel_pos.h"
 #include "shell/utilities/texture_asset_utils.h"
+#include "steps/assembly/tray_item.h"
+#include "steps/signature/signature_step.h"
 #include "support/ending_level.h"
 #include "support/pictures.h"
 
@@ -90,6 +95,59 @@ TEST_F(TakePhotoStepTest, EachScoreGivesItsStarsAndCoinsAndNextPaysThemAndEndsTh
         EXPECT_THAT(Ads(), testing::ElementsAre("interstitial LevelEndInter"));
         sdk.calls.clear();
     }
+}
+
+// A ring with every finish on it, as the engraving, the charms and the holder with its gem leave it.
+void FinishEveryWay(Ref<Node> ring) {
+    const Ref<Node> model = ring->GetInChildren<MeshRenderer>()->node;
+    const Ref<Node> lettering = Instantiate(Assets::LoadTemplate(SignatureStep::SIGNATURE_GO), model);
+    for (Ref<CurvedText> text : lettering->GetAllInChildren<CurvedText>(Search::All)) text->text = "Mia";
+    const Ref<Node> maskNode = lettering->Find("Canvas/mask");
+    maskNode->Get<Image>()->DestroyComponent();
+    maskNode->Get<Mask>()->SetEnabled(false);
+    lettering->SetActive(true);
+    const Ref<Node> charm = Instantiate(Assets::LoadTemplate("part3"), model);
+    charm->SetLocalPosition({0, workpieces::RING_INNER_RADIUS + 0.004f, 0});
+    charm->SetActive(true);
+    const Ref<Node> holder = Instantiate(Assets::LoadTemplate(assembly::HolderKey(1)), ring);
+    holder->SetLocalPosition({0, workpieces::RING_INNER_RADIUS + 0.004f, 0});
+    holder->SetActive(true);
+    const Ref<Node> gem = Instantiate(Assets::LoadTemplate(assembly::GemKey(2)), holder);
+    gem->SetActive(true);
+}
+
+TEST_F(TakePhotoStepTest, TheCustomersCopyCarriesTheNameTheCharmsTheHolderAndTheGem) {
+    EndingLevel::finish = FinishEveryWay;
+    level = 1;
+    const Ref<TakePhotoWindow> window = OpenButtons(level, 2);
+    Tap(window->btn_next);
+    ASSERT_TRUE(RunUntil([&] { return Level()->photoEnded; }, 4));
+    const Ref<Node> worn = CustomersManager::Instance()->jewel;
+    ASSERT_TRUE(worn);
+    ASSERT_TRUE(worn->IsShown());
+
+    const Ref<Pedestal> holder = worn->GetInChildren<Pedestal>();
+    ASSERT_TRUE(holder);
+    const Ref<Jewel> gem = holder->node->GetInChildren<Jewel>();
+    ASSERT_TRUE(gem);
+    EXPECT_TRUE(gem->CachedRenderer()->node->IsShown());
+    std::vector<std::string> charms;
+    for (Ref<BoxCollider> box : worn->GetAllInChildren<BoxCollider>()) {
+        if (box->node->name.starts_with("part")) charms.push_back(box->node->name);
+    }
+    EXPECT_THAT(charms, testing::ElementsAre(testing::StartsWith("part3")));
+    const std::vector<Ref<CurvedText>> names = worn->GetAllInChildren<CurvedText>();
+    ASSERT_EQ(names.size(), 2u);
+    for (Ref<CurvedText> name : names) EXPECT_EQ(name->text, "Mia");
+    // Nothing hides a part of the name any more.
+    for (Ref<Mask> mask : worn->GetAllInChildren<Mask>()) EXPECT_FALSE(mask->IsEnabled());
+
+    // Every part of it is drawn by the camera that shows the customer.
+    const Ref<Camera> camera = Camera::Main();
+    for (Ref<MeshRenderer> renderer : worn->GetAllInChildren<MeshRenderer>()) {
+        EXPECT_TRUE(camera->cullingMask.Has(renderer->node->layer)) << renderer->node->name;
+    }
+    for (Ref<CurvedText> name : names) EXPECT_TRUE(camera->cullingMask.Has(name->node->layer));
 }
 
 TEST_F(TakePhotoStepTest, DoubleCoinsPaysTwiceWithAnAdAndAFailedAdLeavesEveryButton) {
@@ -194,42 +252,74 @@ TEST_F(TakePhotoStepTest, APhotoThatCannotBeWrittenIsLoggedAndTheLevelStillFinis
     EXPECT_TRUE(Finished());
 }
 
+// The album photo of the level, and the box of what is not clear in it.
+struct Album {
+    Asset<Texture> photo;
+    glm::ivec2 low, high;
+    int opaque = 0;
+};
+
+Album ReadAlbum(int level) {
+    const std::optional<std::string> png =
+        Files::Read(TextureAssetUtils::GetTexturePath(std::to_string(level)));
+    if (!png) return {};
+    Album album{Texture::DecodePng({reinterpret_cast<const uint8_t*>(png->data()), png->size()}), {}, {}};
+    if (!album.photo) return album;
+    album.low = glm::ivec2(album.photo->Width());
+    album.high = glm::ivec2(-1);
+    for (int y = 0; y < album.photo->Height(); ++y) {
+        for (int x = 0; x < album.photo->Width(); ++x) {
+            const float alpha = album.photo->GetPixel(x, y).a;
+            if (alpha < 0.02f) continue;
+            album.low = glm::min(album.low, glm::ivec2(x, y));
+            album.high = glm::max(album.high, glm::ivec2(x, y));
+            album.opaque += alpha > 0.98f;
+        }
+    }
+    return album;
+}
+
+// Whole and in the middle: clear of every edge.
+void ExpectWholeInTheMiddle(const Album& album) {
+    EXPECT_GT(album.low.x, 16);
+    EXPECT_GT(album.low.y, 16);
+    EXPECT_LT(album.high.x, 495);
+    EXPECT_LT(album.high.y, 495);
+    EXPECT_NEAR((album.low.x + album.high.x) / 2.f, 255.5f, 26);
+    EXPECT_NEAR((album.low.y + album.high.y) / 2.f, 255.5f, 26);
+}
+
 TEST_F(TakePhotoStepTest, TheAlbumPhotoIsTheJewelAloneWellFramedOnAClearGround) {
     StartPictures();
     OpenResult(0, 2);
-    const std::optional<std::string> png = Files::Read(TextureAssetUtils::GetTexturePath("0"));
-    ASSERT_TRUE(png);
-    const Asset<Texture> photo =
-        Texture::DecodePng({reinterpret_cast<const uint8_t*>(png->data()), png->size()});
-    ASSERT_TRUE(photo);
-    SavePicture(*photo, "album_0");
-    ASSERT_EQ(photo->Size(), Vec2(TakePhotoStep::PHOTO_SIZE));
-
-    // The box of what is not clear.
-    glm::ivec2 low(photo->Width()), high(-1);
-    int opaque = 0;
-    for (int y = 0; y < photo->Height(); ++y) {
-        for (int x = 0; x < photo->Width(); ++x) {
-            const float alpha = photo->GetPixel(x, y).a;
-            if (alpha < 0.02f) continue;
-            low = glm::min(low, glm::ivec2(x, y));
-            high = glm::max(high, glm::ivec2(x, y));
-            opaque += alpha > 0.98f;
-        }
-    }
+    const Album album = ReadAlbum(0);
+    ASSERT_TRUE(album.photo);
+    SavePicture(*album.photo, "album_0");
+    ASSERT_EQ(album.photo->Size(), Vec2(TakePhotoStep::PHOTO_SIZE));
     for (const glm::ivec2& corner :
          {glm::ivec2(0, 0), glm::ivec2(511, 0), glm::ivec2(0, 511), glm::ivec2(511, 511)})
-        EXPECT_EQ(photo->GetPixel(corner.x, corner.y).a, 0);
-    ASSERT_GT(opaque, 0);
-    // Large, whole and in the middle: clear of every edge, and the ring's height most of the picture's.
-    const glm::ivec2 size = high - low + 1;
-    EXPECT_GT(low.x, 16);
-    EXPECT_GT(low.y, 16);
-    EXPECT_LT(high.x, 495);
-    EXPECT_LT(high.y, 495);
-    EXPECT_GT(size.y, 0.6f * photo->Height());
-    EXPECT_NEAR((low.x + high.x) / 2.f, 255.5f, 26);
-    EXPECT_NEAR((low.y + high.y) / 2.f, 255.5f, 26);
+        EXPECT_EQ(album.photo->GetPixel(corner.x, corner.y).a, 0);
+    ASSERT_GT(album.opaque, 0);
+    ExpectWholeInTheMiddle(album);
+    // Large: the ring's height most of the picture's.
+    EXPECT_GT(album.high.y - album.low.y + 1, 0.6f * album.photo->Height());
+}
+
+TEST_F(TakePhotoStepTest, AHolderAndItsGemOnTopOfTheRingAreInTheAlbumPhotoWhole) {
+    StartPictures();
+    EndingLevel::finish = [](Ref<Node> ring) {
+        const Ref<Node> holder = Instantiate(Assets::LoadTemplate(assembly::HolderKey(0)), ring);
+        const Bounds band = ring->GetInChildren<MeshRenderer>()->WorldBounds();
+        holder->SetPosition({band.Center().x, band.max.y - 0.001f, band.Center().z});
+        holder->SetActive(true);
+        Instantiate(Assets::LoadTemplate(assembly::GemKey(0)), holder)->SetActive(true);
+    };
+    OpenResult(0, 2);
+    const Album album = ReadAlbum(0);
+    ASSERT_TRUE(album.photo);
+    SavePicture(*album.photo, "album_holder");
+    ASSERT_GT(album.opaque, 0);
+    ExpectWholeInTheMiddle(album);
 }
 
 TEST_F(TakePhotoStepTest, TheUnlockBarFillsFromTheLastUnlockAndIsFullWhenTheUnlockIsNoLaterThanItsStart) {

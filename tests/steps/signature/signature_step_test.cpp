@@ -134,6 +134,11 @@ TEST_F(SignatureStepTest, TheNameIsPlainTextOfAFewCharactersWhateverIsTyped) {
     EXPECT_LE(step->Window()->inputField->Length(), step->Window()->inputField->characterLimit);
     EXPECT_EQ(name.find('\x01'), std::string::npos);
     EXPECT_EQ(Engraved()->text, name);
+    // Accents are kept, and each counts as one character.
+    step->Window()->inputField->SetValue("");
+    TypeName("Zoë Åsa");
+    EXPECT_EQ(Engraved()->text, "Zoë Åsa");
+    EXPECT_EQ(step->Window()->inputField->Length(), 7);
     // A character that no lettering has draws as something and hurts nothing.
     step->Window()->inputField->SetValue("丸");
     step->Window()->SetName();
@@ -147,7 +152,9 @@ TEST_F(SignatureStepTest, OnASpoonRingTheLetteringRunsAlongTheBand) {
     // The spoon's mesh has its axis along x: the text's lines stack along it.
     EXPECT_THAT(lettering->LocalRotation() * UP, IsNear(Vec3(1, 0, 0), 1e-4f));
     EXPECT_THAT(lettering->LocalRotation() * Vec3(0, 0, 1), IsNear(Vec3(0, -1, 0), 1e-4f));
-    EXPECT_THAT(lettering->LocalPosition(), IsNear(Vec3(-0.002f, 0, 0), 1e-6f));
+    // Across the middle of the band, which on a spoon leaves little room at its edges.
+    const Bounds band = ring->GetInChildren<MeshRenderer>()->mesh->GetBounds();
+    EXPECT_THAT(lettering->LocalPosition(), IsNear(Vec3(band.Center().x, 0, 0), 1e-6f));
 }
 
 TEST_F(SignatureStepTest, ARingTooThinToEngraveEndsTheStepAtOnce) {

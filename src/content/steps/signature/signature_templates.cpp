@@ -181,11 +181,11 @@ Ref<Slider> AddEngravingBar(Ref<Node> parent) {
 }
 
 Ref<Node> AddTapTip(Ref<Node> parent) {
-    // Where the name's field was, under the letterings.
-    Ref<Node> tip = AddRect(parent, "TapTip", Bottom({0, 180}, {760, 330}))->node;
-    Ref<Node> panel = AddPanel(tip, "Panel", Top({0, 0}, {700, 120}), INK.WithAlpha(0.72f), 56)->node;
+    // Where the name's field was, under the letterings and clear of them, the hand whole on the screen.
+    Ref<Node> tip = AddRect(parent, "TapTip", Bottom({0, 200}, {760, 330}))->node;
+    Ref<Node> panel = AddPanel(tip, "Panel", Top({0, -70}, {700, 120}), INK.WithAlpha(0.72f), 56)->node;
     GameWritten(AddLabel(panel, "Text", Cover({30, 10}), "", TIP));
-    Ref<Image> hand = AddPicture(tip, "Hand", Bottom({60, 0}, {200, 200}), "ui/hand");
+    Ref<Image> hand = AddPicture(tip, "Hand", Bottom({60, 100}, {200, 200}), "ui/hand");
     hand->node->Add<Animator>()->controller =
         MakeController(MakeClip("press", 1.2f, Loop::Yes, [](auto& pose, float time) {
             pose.Slide("", {0, -30 * std::abs(std::sin(PI * time / 1.2f))});
