@@ -6,6 +6,7 @@
 #include "content/stage/stage.h"
 #include "content/steps/ring_scene.h"
 #include "content/workpieces/nuts.h"
+#include "progression/flow/level_manager.h"
 #include "steps/abrase/abrase_step.h"
 #include "steps/assembly/tray_step.h"
 #include "steps/controllers/nut_step_controller.h"
@@ -47,6 +48,7 @@ Ref<GameStepController> AddSingleScene() {
     controller->Steps = {controller->cutStep, controller->abraseStep, controller->sprayColorStep,
                          controller->pedestalStep, controller->jewelStep};
     controller->unlockConfig = Assets::Load<UnlockConfig>(UnlockConfig::KEY);
+    controller->levelConfig = LevelManager::GetLevelConfig(1);
     controller->startStep = EStep::Cut;
     return controller;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
 
@@ -47,6 +49,10 @@ void LevelManager::ReloadCurrentScene() { Scenes::Load("Main"); }
 int LevelManager::GetRealLevelIndex(int level) {
     if (level <= FIRST_REPEATED_LEVEL) return level;
     return (level - FIRST_REPEATED_LEVEL) % REPEATED_LEVELS + FIRST_REPEATED_LEVEL;
+}
+
+Asset<LevelConfig> LevelManager::GetLevelConfig(int level) {
+    return Assets::Load<LevelConfig>(fmt::format("{}{}", LevelConfig::KEY, level));
 }
 
 }  // namespace bauble

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/scene/component.h"
+#include "progression/flow/level_data.h"
 
 namespace bauble {
 
@@ -43,6 +44,10 @@ public:
     // Folds the levels onto 0 to 12, of which the last six repeat.
     static int GetRealLevelIndex(int level);
     int GetRealLevelIndex() const { return GetRealLevelIndex(currentLevel); }
+    // The level data, at once: "LevelConfig" followed by the level.
+    static Asset<LevelConfig> GetLevelConfig(int level);
+    // Of the folded level, so one of "LevelConfig1" to "LevelConfig13".
+    Asset<LevelConfig> GetCurrentLevelConfig() const { return GetLevelConfig(GetRealLevelIndex() + 1); }
 
 protected:
     void Awake() override;

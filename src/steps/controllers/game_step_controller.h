@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "progression/flow/delivery_type.h"
+#include "progression/flow/level_data.h"
 #include "progression/unlocks/unlock_config.h"
-#include "steps/delivery/delivery_type.h"
 #include "steps/framework/abstract_step.h"
 
 namespace bauble {
@@ -38,6 +39,8 @@ public:
     std::vector<Ref<AbstractStep>> Steps;
     // The unlocks' icons, which the level does not show.
     Asset<UnlockConfig> unlockConfig;
+    // What the level makes, which it does not read either.
+    Asset<LevelConfig> levelConfig;
     // Every step works on it, and it is never replaced.
     Ref<Node> target;
     // The first kind to play: the routines of the kinds before it skip their steps, though they still
@@ -46,7 +49,7 @@ public:
 
     COPIED_FIELDS(Component, chooseObjectiveStep, chooseLineObjectiveStep, cutStep, lineCutStep, abraseStep,
                   lineAbraseStep, lineBendStep, sprayColorStep, pedestalStep, jewelStep, ringShowStep,
-                  deliveryStep, Steps, unlockConfig, target, startStep)
+                  deliveryStep, Steps, unlockConfig, levelConfig, target, startStep)
 
     OptionalRef<bauble::MainWindow> mainWindow;
     // The sum of the scores of the steps passed.

@@ -21,6 +21,14 @@ struct CutParam {
     float ErrorRange = 0;
 };
 
+// A level data asset that no live flow reads: the nuts and the cut of a nut level.
+struct ObjectiveConfig {
+    static constexpr const char* KEY = "ObjectiveConfig";
+
+    std::vector<NutItem> nut;
+    CutParam Cut;
+};
+
 class CutStep : public AbstractStep {
 public:
     Ref<bauble::Cutter> cutter;

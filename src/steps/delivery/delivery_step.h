@@ -6,7 +6,7 @@
 #include "platform/animation/animator.h"
 #include "platform/particles/particle_system.h"
 #include "platform/render/virtual_camera.h"
-#include "steps/delivery/delivery_type.h"
+#include "progression/flow/delivery_type.h"
 
 namespace bauble {
 

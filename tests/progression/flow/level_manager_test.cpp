@@ -34,7 +34,14 @@ TEST_F(LevelManagerTest, EveryFifthLevelFromTheEighthDayIsAVipsAndTheLevelsFoldO
         EXPECT_EQ(LevelManager::Instance()->GetRealLevelIndex(), each.realIndex);
         EXPECT_EQ(LevelManager::Instance()->GetDay(), each.day);
         EXPECT_EQ(LevelManager::Instance()->NeedShowJewel(), each.level > 0);
+        // Each folded level has its level data, the thirteenth included.
+        EXPECT_EQ(LevelManager::Instance()->GetCurrentLevelConfig(),
+                  LevelManager::GetLevelConfig(each.realIndex + 1));
+        EXPECT_TRUE(LevelManager::Instance()->GetCurrentLevelConfig());
     }
+    FinalRing& ring = LevelManager::GetLevelConfig(13)->NutFinalRing;
+    ASSERT_TRUE(ring.GetReferenceSprite());
+    EXPECT_EQ(ring.GetReferenceSprite(), ring.GetReferenceSprite());
 }
 
 TEST_F(LevelManagerTest, ALevelPlayedAgainAfterAKillOrAReplayStartsAsARetry) {
