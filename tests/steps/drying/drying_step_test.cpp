@@ -37,6 +37,7 @@ protected:
         const Ref<MeshRenderer> model = ring->Get<BaseObjective>()->Model()->GetInChildren<MeshRenderer>();
         model->materials.resize(std::max<size_t>(model->materials.size(), 2));
         model->materials[1] = MakeAsset<Material>(*marble->marbleMaterial);
+        model->materials[1]->SetMainTexture(pattern);
         step = marble->nextStep->node->Get<DryingStep>();
         step->node->SetActive(true);
         step->SetTarget(ring);
@@ -76,6 +77,8 @@ protected:
         if (Input::PointerHeld()) Release();
     }
 
+    // What the dip laid on the ring.
+    Asset<Texture> pattern = MakeAsset<Texture>(8, 8);
     Ref<Node> ring;
     Ref<DryingStep> step;
     RoutineHandle routine;
@@ -153,6 +156,16 @@ TEST_P(DryingEveryRingTest, CirclingTheDryerAboutWhereItRestsDriesTheRingAllTheW
     ASSERT_TRUE(RunUntil([&] { return !routine.IsRunning(); }, 3)) << "progress " << step->Progress();
     EXPECT_TRUE(step->IsPaintComplete());
     EXPECT_LT(step->Counter()->Ratio(), 1 - DryingStep::COMPLETE_PROGRESS * step->CompleteRatio());
+
+    // The marble step's scene is put away, and the photo hands the customer a copy: both show the pattern.
+    step->node->Parent()->SetActive(false);
+    RunFrames(2);
+    const Ref<Node> copy = Instantiate(ring);
+    RunFrames();
+    for (const Ref<Node>& shown : {ring, copy}) {
+        const Ref<MeshRenderer> model = shown->Get<BaseObjective>()->Model()->GetInChildren<MeshRenderer>();
+        EXPECT_EQ(model->materials.at(1)->GetTexture("_MainTex"), pattern) << shown->name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rings, DryingEveryRingTest,
