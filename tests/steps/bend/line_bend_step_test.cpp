@@ -9,6 +9,7 @@
 #include "platform/render/camera.h"
 #include "shell/windows/ui_manager.h"
 #include "steps/framework/objectives.h"
+#include "support/ground_spoon.h"
 #include "support/pictures.h"
 #include "support/progression_test.h"
 
@@ -60,16 +61,6 @@ protected:
         LoadMain(0);
         UIManager::Instance()->LoadMainWindow<MainWindow>("UI_MainWindow");
         RunFrames();
-    }
-
-    // A spoon as the grind leaves it: cut and ground exactly, its cut-off part gone.
-    static Ref<Node> GroundSpoon(const workpieces::SpoonKind& kind) {
-        const Ref<Node> spoon = Instantiate(Assets::LoadTemplate(kind.key));
-        const Ref<LineObjective> objective = spoon->Get<LineObjective>();
-        objective->rightSide->Destroy();
-        objective->IsCutCorrect = true;
-        objective->model->Get<MeshSequencePlayer>()->SetNormalizedTime(workpieces::GRIND_EXACT_TIME);
-        return spoon;
     }
 
     // Runs the step on the spoon with a tap whenever the press is up; the taps it took.

@@ -2,33 +2,42 @@
 #include "steps/drying/drying_step.h"
 
 #include "content/shell/sound.h"
+#include "content/workpieces/spoons.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "shell/windows/ui_manager.h"
+#include "steps/bend/line_bend_step.h"
 #include "steps/marble/marble_step.h"
 #include "support/ending_level.h"
+#include "support/ground_spoon.h"
 #include "support/pictures.h"
 #include "support/progression_test.h"
 
 namespace bauble {
 namespace {
 
-class DryingStepTest : public ProgressionTest {
+// The drying step as the marble step runs it, on a ring that the test makes.
+class DryingTest : public ProgressionTest {
 protected:
-    DryingStepTest() {
+    DryingTest() {
         StartPictures();
         SoundFacade();
         RunFrames();
         LoadMain(0);
         UIManager::Instance()->LoadMainWindow<MainWindow>("UI_MainWindow");
-        ring = FinishedRing();
-        ring->Get<NutObjective>()->Model()->SetLocalEulerAngles({0, 90, 0});
+        RunFrames();
+    }
+
+    void StartDrying(Ref<Node> workpiece) {
+        ring = workpiece;
         // The drying lives in the marble step's scene, which runs it.
         const Ref<MarbleStep> marble = Instantiate(Assets::LoadTemplate("MarbleStep"))->Get<MarbleStep>();
         marble->node->SetActive(true);
         // As the dip leaves it, with the pattern as its second material.
-        ring->Get<NutObjective>()->Model()->Get<MeshRenderer>()->materials.push_back(
-            MakeAsset<Material>(*marble->marbleMaterial));
+        const Ref<MeshRenderer> model = ring->Get<BaseObjective>()->Model()->GetInChildren<MeshRenderer>();
+        model->materials.resize(std::max<size_t>(model->materials.size(), 2));
+        model->materials[1] = MakeAsset<Material>(*marble->marbleMaterial);
+        model->materials[1]->SetMainTexture(pattern);
         step = marble->nextStep->node->Get<DryingStep>();
         step->node->SetActive(true);
         step->SetTarget(ring);
@@ -54,9 +63,34 @@ protected:
         if (Input::PointerHeld()) Release();
     }
 
+    // A small figure of eight about the ring's middle, an eighth of the screen's width to each side, twice:
+    // the dryer moves about where it rests without being brought over the ring.
+    void Circle() {
+        const Vec2 middle = Vec2(Camera::Main()->WorldToScreenPoint(ring->Position()));
+        const float reach = 0.12f * Screen::Size().x;
+        constexpr int STEPS = 24;
+        Press(middle + Vec2(reach, 0));
+        for (int i = 1; i <= STEPS && routine.IsRunning(); ++i) {
+            const float t = static_cast<float>(i) / STEPS;
+            MoveTo(middle + Vec2(reach * std::cos(4 * PI * t), 0.5f * reach * std::sin(2 * PI * t)), 0.08f);
+        }
+        if (Input::PointerHeld()) Release();
+    }
+
+    // What the dip laid on the ring.
+    Asset<Texture> pattern = MakeAsset<Texture>(8, 8);
     Ref<Node> ring;
     Ref<DryingStep> step;
     RoutineHandle routine;
+};
+
+class DryingStepTest : public DryingTest {
+protected:
+    DryingStepTest() {
+        const Ref<Node> nut = FinishedRing();
+        nut->Get<NutObjective>()->Model()->SetLocalEulerAngles({0, 90, 0});
+        StartDrying(nut);
+    }
 };
 
 TEST_F(DryingStepTest, SweepingTheDryerOverTheRingDriesIt) {
@@ -83,6 +117,59 @@ TEST_F(DryingStepTest, DoneShowsOnceAThirdIsDryAndEndsTheSweepAtOnce) {
     Tap(step->Window()->doneButton->node);
     EXPECT_TRUE(RunUntil([&] { return !routine.IsRunning(); }, 2));
 }
+
+// Every ring the dip can leave, the six bent spoons and the nut ring, by index into the spoons, the last the
+// nut.
+class DryingEveryRingTest : public DryingTest, public testing::WithParamInterface<size_t> {
+protected:
+    // Bent in five taps, as a player bends it, and taken off the bend's stand.
+    Ref<Node> BentSpoon(const workpieces::SpoonKind& kind) {
+        const Ref<LineBendStep> bend = Instantiate(Assets::LoadTemplate("LineBendStep"))->Get<LineBendStep>();
+        const Ref<Node> spoon = GroundSpoon(kind);
+        bend->node->SetActive(true);
+        bend->SetTarget(spoon);
+        const RoutineHandle bending = bend->StartRoutine(bend->StartStep());
+        for (int frame = 0; frame < 2000 && bending.IsRunning(); ++frame) {
+            if (bend->skinnedMeshRenderer->node->IsShown() && !bend->IsStroking())
+                Tap(Vec2(Camera::Main()->WorldToScreenPoint(bend->objectiveWrap->Position())));
+            RunFrames();
+        }
+        EXPECT_FALSE(bending.IsRunning());
+        spoon->SetParent(nullptr, Keep::World);
+        bend->node->Destroy();
+        return spoon;
+    }
+};
+
+TEST_P(DryingEveryRingTest, CirclingTheDryerAboutWhereItRestsDriesTheRingAllTheWay) {
+    const bool nut = GetParam() == workpieces::SPOONS.size();
+    if (nut) {
+        const Ref<Node> ring = FinishedRing();
+        ring->Get<NutObjective>()->Model()->SetLocalEulerAngles({0, 90, 0});
+        StartDrying(ring);
+    } else {
+        StartDrying(BentSpoon(workpieces::SPOONS[GetParam()]));
+    }
+    EXPECT_FLOAT_EQ(step->CompleteRatio(), nut ? 0.8f : 0.7f);
+    for (int round = 0; round < 12 && routine.IsRunning(); ++round) Circle();
+    if (GetParam() == 0) TakePicture("drying_spoon");
+    ASSERT_TRUE(RunUntil([&] { return !routine.IsRunning(); }, 3)) << "progress " << step->Progress();
+    EXPECT_TRUE(step->IsPaintComplete());
+    EXPECT_LT(step->Counter()->Ratio(), 1 - DryingStep::COMPLETE_PROGRESS * step->CompleteRatio());
+
+    // The marble step's scene is put away, and the photo hands the customer a copy: both show the pattern.
+    step->node->Parent()->SetActive(false);
+    RunFrames(2);
+    const Ref<Node> copy = Instantiate(ring);
+    RunFrames();
+    for (const Ref<Node>& shown : {ring, copy}) {
+        const Ref<MeshRenderer> model = shown->Get<BaseObjective>()->Model()->GetInChildren<MeshRenderer>();
+        EXPECT_EQ(model->materials.at(1)->GetTexture("_MainTex"), pattern) << shown->name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rings, DryingEveryRingTest,
+                         testing::Range<size_t>(0, workpieces::SPOONS.size() + 1));
 
 }  // namespace
 }  // namespace bauble

@@ -46,8 +46,12 @@ constexpr float MARBLE_FIELD_OF_VIEW = 44;
 constexpr float STIR_FORCE = 320;
 constexpr float STIR_EXPONENT = 40000;
 
-// The dryer leans up at the ring from below it, as the spray can does.
-constexpr float DRYER_TILT = -17;
+// The dryer rests below the ring, where the spray can does, and leans up at the ring's band: its air meets
+// the band's lowest stretch, which the turning carries all the way round, rather than passing through the
+// hole, as it would aimed at the ring's middle.
+constexpr float DRYER_AIM_BELOW = (workpieces::RING_RADIUS + workpieces::RING_INNER_RADIUS) / 2;
+const float DRYER_TILT =
+    -glm::degrees(std::atan((paint_stage::CAN_DROP - DRYER_AIM_BELOW) / paint_stage::PANE_GAP));
 constexpr float DRYER_SCALE = 0.6f;
 
 const Color CLEAN_WATER = Color::Hex(0xBFEAF5, 0.0f);
@@ -405,7 +409,7 @@ Ref<Node> MarblePaintingWindowTemplate() {
 Ref<Node> DryingWindowTemplate() {
     Ref<Node> root = AddRect(nullptr, "UI_DryingWindow")->node;
     Ref<DryingWindow> window = root->Add<DryingWindow>();
-    window->progressBar = AddProgressBar(root, "ProgressBar", Top({0, -420}, {700, 50}));
+    window->progressBar = AddProgressBar(root, "ProgressBar", Top({0, -300}, {700, 50}));
     window->doneButton = AddButton(root, "Done", Bottom({0, 170}, BUTTON_SIZE), "DONE");
     return root;
 }
