@@ -51,7 +51,7 @@ void GameStepController::Start() {
     mainWindow->progressBar->node->SetActive(true);
     routines.insert_or_assign(EStep::ChooseObjective, runStep(chooseObjectiveStep, nullptr, nullptr));
     routines.insert_or_assign(EStep::ChooseLineObjective,
-                              runStep(chooseLineObjectiveStep, nullptr, "chooseLineObjectiveStep"));
+                              runStep(chooseLineObjectiveStep, nullptr, "choose line"));
     routines.insert_or_assign(EStep::Cut, runStep(cutStep, "Cut Nut", "cutStep"));
     routines.insert_or_assign(EStep::CutLine, runStep(lineCutStep, "Cut Line Object", "lineCutStep"));
     routines.insert_or_assign(EStep::Abrase, runStep(abraseStep, "Grind Nut", "abraseStep"));
@@ -77,7 +77,7 @@ Routine GameStepController::startGame() {
 }
 
 Routine GameStepController::runStep(OptionalRef<AbstractStep> step, const char* eventName,
-                                    const char* fieldName) {
+                                    const char* scoreName) {
     if (static_cast<int>(startStep) <= static_cast<int>(step->StepType())) {
         if (eventName) SendEventManager::Instance().MiniLevelStarted(eventName, true);
         step->node->SetActive(true);
@@ -90,8 +90,8 @@ Routine GameStepController::runStep(OptionalRef<AbstractStep> step, const char* 
     if (target->IsChildOf(step->node)) target->SetParent(nullptr, Keep::World);
     step->node->SetActive(false);
     // The line choice counts only where it is not passed over.
-    if (!fieldName || step->IsIgnoreStep()) co_return;
-    Log::Info("{} score:  {}", fieldName, step->Score());
+    if (!scoreName || step->IsIgnoreStep()) co_return;
+    Log::Info("{} score:  {}", scoreName, step->Score());
     totalScore += step->Score();
     SetCurrentStep(currentStep + 1);
 }

@@ -79,9 +79,9 @@ protected:
     void Start() override;
 
 private:
-    // Runs the step unless its kind is before `startStep`, then puts it away; with `fieldName` it logs
-    // and adds its score and passes a progress point.
-    Routine runStep(OptionalRef<AbstractStep> step, const char* eventName, const char* fieldName);
+    // Runs the step unless its kind is before `startStep`, then puts it away; with `scoreName` it logs
+    // the score under that name, adds it and passes a progress point.
+    Routine runStep(OptionalRef<AbstractStep> step, const char* eventName, const char* scoreName);
 
     int currentStep = 0;
     // One routine a kind; each runs at most once in the scene.

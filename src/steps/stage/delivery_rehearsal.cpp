@@ -27,6 +27,8 @@ Routine DeliveryRehearsal::play() {
         playing = version.name;
         co_await step->StartRoutine(step->StartStep());
         co_await WaitSeconds(HOLD_SECONDS);
+        // The last version stays on stage: with the terrace gone, only the sky's colour would be left.
+        if (&version == &versions[std::size(versions) - 1]) break;
         Scenes::Unload(DeliveryStep::SCENE);
         co_await NextFrame();
     }

@@ -35,6 +35,12 @@ protected:
     Ref<Node> GetTargetSlot() const override { return node; }
 };
 
+// The line choice, counted or passed over.
+class LineChoiceStep : public CountedStep {
+public:
+    EStep StepType() const override { return EStep::ChooseLineObjective; }
+};
+
 class GameStepControllerRulesTest : public GameTest {
 protected:
     // A controller that never starts, listing that many counted steps and that many passed over.
@@ -131,6 +137,19 @@ TEST_F(SingleSceneTest, StartingAtTheGrindPassesOverTheCutButCountsItsPointAndSc
     // A step passed over tells the analytics nothing.
     EXPECT_THAT(Started(), ElementsAre("Grind Nut"));
     EXPECT_FALSE(LevelSaved());
+}
+
+TEST_F(SingleSceneTest, ACountedLineChoiceLogsItsScoreAsTheLineChoiceAndPassesAPoint) {
+    const Ref<GameStepController> controller = Open([](GameStepController& made) {
+        const Ref<LineChoiceStep> choice = Node::Create("LineChoice", made.node)->Add<LineChoiceStep>();
+        made.chooseLineObjectiveStep = Ref<AbstractStep>(choice);
+        made.Steps.insert(made.Steps.begin(), Ref<AbstractStep>(choice));
+    });
+    ASSERT_TRUE(controller);
+    ASSERT_TRUE(RunUntil([&] { return controller->cutStep->node->IsActiveSelf(); }, 2));
+    EXPECT_THAT(logLines, Contains("choose line score:  1"));
+    EXPECT_EQ(controller->CurrentStep(), 1);
+    EXPECT_FLOAT_EQ(controller->totalScore, 1);
 }
 
 TEST_F(SingleSceneTest, AListedKindWithoutARoutineEndsTheLevelUnsaved) {
