@@ -57,6 +57,19 @@ void DailyRewardSave::AddCoins(int amount) {
     SetCoinCount(static_cast<int>(std::clamp<int64_t>(int64_t{CoinCount()} + amount, INT_MIN, INT_MAX)));
 }
 
+void DailyRewardSave::OweCoins(int amount) {
+    const int64_t owed = int64_t{Prefs::GetInt(OWED_KEY)} + amount;
+    Prefs::SetInt(OWED_KEY, static_cast<int>(std::clamp<int64_t>(owed, 0, INT_MAX)));
+}
+
+void DailyRewardSave::PayOwedCoins() {
+    const int owed = Prefs::GetInt(OWED_KEY);
+    if (owed <= 0) return;
+    // Both in this frame, so that they are saved together.
+    Prefs::SetInt(OWED_KEY, 0);
+    AddCoins(owed);
+}
+
 bool DailyRewardSave::PopUpDailyBonus() {
     return LevelManager::Instance()->currentLevel + 1 >= FIRST_POP_UP_DAY;
 }
@@ -76,8 +89,9 @@ void DailyRewardSave::Init() {
         Prefs::SetInt(PAID_KEY, 0);
         SaveData();
     }
-    // What was claimed but not yet paid when the game last closed.
+    // What was claimed or won but not yet paid when the game last closed.
     PayClaims(SignedCount());
+    PayOwedCoins();
 }
 
 void DailyRewardSave::SaveData() const { Prefs::SetString(SAVEKEY, ToJson(m_DailyRewardSaveStruct)); }

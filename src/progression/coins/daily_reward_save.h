@@ -27,6 +27,9 @@ public:
     static constexpr const char* DAMAGED_KEY = "DailyRewardSave.bad";
     // How many of the claims have been paid.
     static constexpr const char* PAID_KEY = "DailyRewardPaid";
+    // Coins that the game has promised and not yet paid, such as a level's reward while its coins are in
+    // flight.
+    static constexpr const char* OWED_KEY = "CoinsOwed";
     // The form of a claim's date in the saved text.
     static constexpr const char* DATE_FORMAT = "MM/dd/yyyy HH:mm:ss";
 
@@ -55,6 +58,10 @@ public:
     static void SetCoinCount(int value);
     // A sum too large to hold stays at the largest that can be held.
     static void AddCoins(int amount);
+    // Records coins to be paid by PayOwedCoins, which the next start calls if the game closes before it.
+    static void OweCoins(int amount);
+    // Pays everything owed, once.
+    static void PayOwedCoins();
 
     // From the fourth day on, the daily window may open by itself.
     static bool PopUpDailyBonus();

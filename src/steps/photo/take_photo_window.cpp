@@ -181,8 +181,10 @@ Routine TakePhotoWindow::FlyCoin(int pNum, Ref<UiRect> pTra, std::function<void(
         Instantiate(GameUtil::LoadObjectByKey<Node>(bauble::FlyCoin::TEMPLATE_KEY), pTra->node)
             ->Get<bauble::FlyCoin>();
     StartRoutine(effect->FlyCoinMethod(target));
-    // Paid even if the window goes before the coins land.
-    Tween::DelayedCall(effect->FirstFlytoTime, [pNum] { DailyRewardSave::AddCoins(pNum); });
+    // Paid when the first coin lands, even if the window has gone by then, or at the next start if the game
+    // has.
+    DailyRewardSave::OweCoins(pNum);
+    Tween::DelayedCall(effect->FirstFlytoTime, [] { DailyRewardSave::PayOwedCoins(); });
     co_await WaitSeconds(FLY_SECONDS);
     m_Mask->node->SetActive(false);
     onDone();

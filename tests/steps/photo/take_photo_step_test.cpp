@@ -208,6 +208,23 @@ TEST_F(TakePhotoStepTest, TheFirstChoiceLocksAllThreeWhileItsAdPlays) {
     EXPECT_TRUE(Finished());
 }
 
+TEST_F(TakePhotoStepTest, CoinsStillInFlightWhenTheGameClosesArePaidOnceAtTheNextStart) {
+    DailyRewardSave::SetCoinCount(0);
+    const Ref<TakePhotoWindow> window = OpenButtons(0, 0);
+    RunSeconds(TakePhotoWindow::REPLAY_DELAY);
+    const int reward = window->coins;
+    Tap(window->btn_next);
+    RunFrames(2);
+    EXPECT_EQ(DailyRewardSave::CoinCount(), 0);
+    EXPECT_EQ(Prefs::GetInt(DailyRewardSave::OWED_KEY), reward);
+    // As the next start does.
+    DailyRewardSave::GetInstance().Init();
+    EXPECT_EQ(DailyRewardSave::CoinCount(), reward);
+    ASSERT_TRUE(RunUntil([&] { return Level()->photoEnded; }, 5));
+    EXPECT_EQ(DailyRewardSave::CoinCount(), reward);
+    EXPECT_EQ(Prefs::GetInt(DailyRewardSave::OWED_KEY), 0);
+}
+
 TEST_F(TakePhotoStepTest, ReplayPlaysTheLevelAgainWithItsScoreAndPaysNothing) {
     level = 1;
     DailyRewardSave::SetCoinCount(0);
