@@ -148,7 +148,8 @@ Routine DryingStep::StartStep() {
     sprayRotate->yawCurve = targetYawCurve;
     Flag done;
     dryingWindow->SetDoneButtonClickAction(done.Setter());
-    co_await WaitUntil([this, done] { return done.IsSet() || isPaintComplete; });
+    // By reference: GCC 12 frees twice what a lambda in a co_await captures by value.
+    co_await WaitUntil([this, &done] { return done.IsSet() || isPaintComplete; });
 
     dryingMachine->hitBetween->SetEnabled(true);
     dryingMachine->CompletePainting(COMPLETE_RADIUS);
