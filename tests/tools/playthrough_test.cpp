@@ -121,6 +121,19 @@ TEST_F(PlaythroughProgramTest, ListsTheScenesThatNoDayLeadsTo) {
     EXPECT_EQ(output, "ending-show\ndelivery\npacking\nsingle-scene\n");
 }
 
+// Thirteen days from a fresh install reach every mechanic, paint and finish as each unlocks, and carry what
+// each day leaves to the next.
+TEST_F(PlaythroughProgramTest, ThirteenDaysFromAFreshInstallPlayEveryMechanicAsItUnlocks) {
+    ASSERT_EQ(run("--data saves --days 13"), 0) << output;
+    const std::string prefs = Files::Read(data.path / "saves/prefs.json").value_or("");
+    EXPECT_THAT(prefs, HasSubstr("\"Level\": 13"));
+    const std::string calls = Files::Read(data.path / "saves/sdk.jsonl").value_or("");
+    for (const char* step :
+         {"Cut Nut", "Bend Spoon", "Laser Cut", "Marble", "Engrave", "Place Holder & Diamond"}) {
+        EXPECT_THAT(calls, HasSubstr(fmt::format(R"("miniMissionName":"{}")", step))) << step;
+    }
+}
+
 TEST_F(PlaythroughProgramTest, PlaysEachSceneByName) {
     for (std::string_view scene : PLAYABLE_SCENES) {
         EXPECT_EQ(run(fmt::format("--data saves-{0} --scene {0}", scene)), 0) << output;
