@@ -42,8 +42,11 @@ bool SkinnedMeshRenderer::deform() {
     if (!skinned && !shaped) return false;
 
     // The matrix of each bone from the mesh's space at binding to this renderer's space now.
-    std::vector<Mat4> skin;
-    std::vector<char> bound;
+    // Kept between frames, so that a still skeleton costs no allocation.
+    std::vector<Mat4>& skin = skinScratch;
+    std::vector<char>& bound = boundScratch;
+    skin.clear();
+    bound.clear();
     if (skinned) {
         const Mat4 toLocal = glm::inverse(node->LocalToWorld());
         skin.reserve(bones.size());

@@ -37,6 +37,8 @@ private:
     // What `deformed` was made from.
     std::vector<Mat4> madeWith;
     std::vector<float> madeWithWeights;
+    std::vector<Mat4> skinScratch;
+    std::vector<char> boundScratch;
     const Mesh* madeFrom = nullptr;
     uint64_t madeFromVersion = 0;
 };

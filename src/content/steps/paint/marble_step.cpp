@@ -284,14 +284,8 @@ Ref<DryingStep> AddDryingStep(Ref<Node> parent) {
     step->referecenceSize = paint_stage::RING_SIZE;
     step->targetYawCurve = Curve::Smooth({{-80, -35}, {0, 0}, {80, 35}});
     step->dryingMachine = AddDryer(root);
-    Ref<BoxCollider> pane = AddNode(root, "DryPane", {paint_stage::PANE_CENTRE})->Add<BoxCollider>();
-    pane->size = {0.002f, 0.6f, 0.9f};
-    pane->isTrigger = true;
-    pane->node->layer = Layer::Spray;
-    Ref<VirtualCamera> camera = AddWith<VirtualCamera>(root, "Camera", paint_stage::PAINT_VIEW);
-    camera->fieldOfView = paint_stage::PAINT_FIELD_OF_VIEW;
-    camera->blendSeconds = 0.8f;
-    step->virtualCamera = camera;
+    paint_stage::AddPaintPane(root, "DryPane");
+    step->virtualCamera = paint_stage::AddPaintCamera(root);
     return step;
 }
 

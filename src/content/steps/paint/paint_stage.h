@@ -5,6 +5,10 @@
 #include "content/stage/stage.h"
 #include "content/workpieces/nuts.h"
 
+namespace bauble {
+class VirtualCamera;
+}
+
 namespace bauble::paint_stage {
 
 inline constexpr const char* SPRAY_CONFIG = "SprayConfig";
@@ -35,5 +39,10 @@ inline const Vec3 CAN_REST = PANE_CENTRE - Vec3(0, CAN_DROP, 0);
 inline constexpr float SPRAY_LEAN = -22;
 inline constexpr float SPRAY_RADIUS = 0.011f;
 inline constexpr float SPRAY_REACH = 0.4f;
+
+// The view that the paint choice and the paint steps share, under `root`.
+Ref<VirtualCamera> AddPaintCamera(Ref<Node> root);
+// The upright trigger between the ring and the can or the dryer, where the finger's ray is caught.
+void AddPaintPane(Ref<Node> root, std::string name);
 
 }  // namespace bauble::paint_stage

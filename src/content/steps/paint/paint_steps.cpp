@@ -23,10 +23,7 @@ Ref<ChooseColorPaintStep> AddChoice(Ref<AbstractStep> spray, Ref<AbstractStep> m
     step->sprayColorStep = spray;
     step->marbleStep = marble;
     step->targetSlot = AddNode(root, "TargetSlot", {paint_stage::PAINT_POSITION});
-    Ref<VirtualCamera> camera = AddWith<VirtualCamera>(root, "Camera", paint_stage::PAINT_VIEW);
-    camera->fieldOfView = paint_stage::PAINT_FIELD_OF_VIEW;
-    camera->blendSeconds = 0.8f;
-    step->virtualCamera = camera;
+    step->virtualCamera = paint_stage::AddPaintCamera(root);
     return step;
 }
 

@@ -176,15 +176,9 @@ Ref<Node> SprayColorStepTemplate() {
     step->goldParticle = AddGlitter(root);
 
     step->spray = AddCan(root, {paint_stage::CAN_REST});
-    Ref<BoxCollider> pane = AddNode(root, "SprayPane", {paint_stage::PANE_CENTRE})->Add<BoxCollider>();
-    pane->size = {0.002f, 0.6f, 0.9f};
-    pane->isTrigger = true;
-    pane->node->layer = Layer::Spray;
+    paint_stage::AddPaintPane(root, "SprayPane");
 
-    Ref<VirtualCamera> camera = AddWith<VirtualCamera>(root, "Camera", paint_stage::PAINT_VIEW);
-    camera->fieldOfView = paint_stage::PAINT_FIELD_OF_VIEW;
-    camera->blendSeconds = 0.8f;
-    step->virtualCamera = camera;
+    step->virtualCamera = paint_stage::AddPaintCamera(root);
     return root;
 }
 
