@@ -149,7 +149,9 @@ Routine GameController::unlockWindow() {
         if (panel) {
             panel->SetBannerText(UnlockPanelWindow::NEW_FEATURE);
             panel->SetUnlockMechanic(*mechanics.front());
-            panel->SetTypeName(getMechanicTypeName(mechanics.front()->MechanicType));
+            // An unlock file may name a mechanic that the game does not have.
+            const char* typeName = getMechanicTypeName(mechanics.front()->MechanicType);
+            panel->SetTypeName(typeName ? typeName : "");
         }
         co_await ShowPanel(panel);
         co_return;

@@ -281,6 +281,23 @@ TEST_F(GameFlowTest, EachLevelShowsAtMostOnePanelForWhatItUnlocks) {
     }
 }
 
+// As from an unlock file that names a mechanic unknown to the game.
+TEST_F(GameFlowTest, AMechanicWithoutANameIsAnnouncedWithoutOneAndTheNextDayComes) {
+    Start(6);
+    Accept();
+    Choose("Nut");
+    State().GetMechanicDescr(MechanicType::Bottle)->MechanicType = static_cast<MechanicType>(9);
+    Tap(Named("Lose"));
+    ASSERT_TRUE(RunUntil([] { return bool(Scenes::Find<UnlockPanelWindow>()); }, 1));
+    const Ref<UnlockPanelWindow> panel = Scenes::Find<UnlockPanelWindow>();
+    EXPECT_TRUE(panel->bannerNewFeature->IsActiveSelf());
+    EXPECT_EQ(panel->typeNameText->text, "");
+    RunSeconds(1.1f);
+    Tap(panel->doneButton->node);
+    EXPECT_TRUE(
+        RunUntil([] { return Main<CustomerWindow>() && LevelManager::Instance()->currentLevel == 7; }, 6));
+}
+
 TEST_F(GameFlowTest, ASprayColourThatUnlocksMarksTheSprayStepNewForTheNextLevel) {
     Start(4);
     Accept();
