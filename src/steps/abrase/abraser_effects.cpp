@@ -5,14 +5,16 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scenes.h"
 #include "steps/abrase/abrase_step.h"
+#include "steps/abrase/line_abrase_step.h"
 
 namespace bauble {
 namespace {
 
+// The nut grind's sparks, or else the spoon grind's.
 OptionalRef<ParticleSystem> StepSparks() {
-    const Ref<AbraseStep> step = Scenes::Find<AbraseStep>();
-    if (!step) return {};
-    return step->abraseParticle;
+    if (const Ref<AbraseStep> step = Scenes::Find<AbraseStep>()) return step->abraseParticle;
+    if (const Ref<LineAbraseStep> step = Scenes::Find<LineAbraseStep>()) return step->abraseParticle;
+    return {};
 }
 
 bool Grinding(const OptionalRef<ParticleSystem>& sparks) { return sparks && sparks->IsEmitting(); }

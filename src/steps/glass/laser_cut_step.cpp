@@ -154,6 +154,10 @@ void LaserCutStep::stopLaser() {
     SoundManager::Instance->StopSFX(SoundsClip::laser_loop);
 }
 
+void LaserCutStep::OnDisable() {
+    if (SoundManager::Instance) SoundManager::Instance->StopSFX(SoundsClip::laser_loop);
+}
+
 void LaserCutStep::Update() {
     if (laserParticle->IsEmitting()) Haptics::Play(Haptic::MediumImpact);
 }

@@ -56,6 +56,8 @@ public:
 protected:
     Ref<Node> GetTargetSlot() const override { return targetWrap; }
     void Start() override;
+    // A step switched off halfway leaves no laser humming behind it.
+    void OnDisable() override;
 
 private:
     void Update() override;

@@ -24,6 +24,13 @@ void Sander::Start() {
     currentLookRotation = node->Rotation();
 }
 
+void Sander::OnDisable() {
+    isTouchDown = false;
+    isOverJewel = false;
+    if (polishPartcile) polishPartcile->Stop();
+    if (SoundManager::Instance) SoundManager::Instance->StopSFX(SoundsClip::glass_polish_loop);
+}
+
 void Sander::stopPolishing() {
     isOverJewel = false;
     if (!polishPartcile || !polishPartcile->IsEmitting()) return;

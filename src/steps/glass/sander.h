@@ -33,6 +33,8 @@ public:
 
 protected:
     void Start() override;
+    // Switched off, with its step or at its end, it falls silent.
+    void OnDisable() override;
 
 private:
     void Update() override;

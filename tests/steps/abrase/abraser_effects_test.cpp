@@ -3,6 +3,7 @@
 #include "content/tools/tools.h"
 #include "platform/render/mesh_renderer.h"
 #include "steps/abrase/abrase_step.h"
+#include "steps/abrase/line_abrase_step.h"
 #include "support/game_test.h"
 
 namespace bauble {
@@ -54,6 +55,25 @@ TEST_F(AbraserEffectsTest, ThePartyGrinderDeepensAndGlittersAndTheFaceGrinderGoe
     EXPECT_NEAR(saturation(0), paleHousing, frameSeconds);
     EXPECT_FALSE(dizzy->faintParticle->IsEmitting());
     EXPECT_EQ(faceLook->materials[2]->MainTexture(), dizzy->originalTexture);
+}
+
+// The spoon's scene has no nut grind.
+class AbraserEffectsOnTheSpoon : public GameTest {};
+
+TEST_F(AbraserEffectsOnTheSpoon, ThePartyGrinderFollowsTheSpoonGrindsSparks) {
+    const Ref<LineAbraseStep> step =
+        Instantiate(Assets::LoadTemplate("LineAbraseStep"))->Get<LineAbraseStep>();
+    step->node->SetActive(true);
+    const Ref<Node> party = Instantiate(Assets::LoadTemplate(tools::GRINDERS[3]), step->abraser);
+    RunFrames();
+    const Ref<Abraser_004_Ctrl> colours = party->Get<Abraser_004_Ctrl>();
+    step->abraseParticle->Play();
+    RunSeconds(1);
+    EXPECT_TRUE(colours->animLock);
+    EXPECT_TRUE(colours->particle->IsEmitting());
+    step->abraseParticle->Stop();
+    RunSeconds(1);
+    EXPECT_FALSE(colours->animLock);
 }
 
 TEST_F(AbraserEffectsTest, TheMarqueeLightsOneLampAtATimeAndMovesItOn) {

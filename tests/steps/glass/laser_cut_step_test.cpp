@@ -1,6 +1,8 @@
 #include "steps/glass/laser_cut_step.h"
 
 #include "content/workpieces/jewel_pieces.h"
+#include "shell/sound/sound_manager.h"
+#include "shell/sound/sounds_clip.h"
 #include "steps/glass/glass_test_support.h"
 
 namespace bauble {
@@ -57,6 +59,28 @@ TEST_F(GlassTest, TheLaserGoesRoundTheChosenOutlineOnlyWhileTheFingerIsHeldAndKe
     // The piece of the chosen shape hangs from the workpiece for the polish to find.
     EXPECT_TRUE(piece->node->Parent() == glass->node);
     EXPECT_FALSE(window);
+}
+
+TEST_F(GlassTest, ALaserSwitchedOffWhileItCutsLeavesNoHum) {
+    const Ref<JewelObjective> glass = Workpiece(0);
+    const NecklaceItem& first =
+        Assets::Load<NecklaceConfig>(workpieces::NECKLACE_CONFIG)->NecklaceItems.at(0);
+    Instantiate(first.JewelPieceModel, glass->JewelPieceSlot());
+    glass->NecklaceAsset = first.NecklaceModel;
+    const Ref<LaserCutStep> step = AddStep<LaserCutStep>("LaserCutStep");
+    Run(step, glass->node);
+    ASSERT_TRUE(RunUntil([&] { return bool(Scenes::Find<CreateJewelWindow>()); }, 2));
+    const Ref<CreateJewelWindow> window = Scenes::Find<CreateJewelWindow>();
+    ASSERT_TRUE(RunUntil([&] { return window->doneButton->node->IsShown(); }, 2));
+    RunSeconds(0.6f);
+    Tap(window->doneButton->node);
+    ASSERT_TRUE(RunUntil([&] { return step->lazerEffect->IsActive(); }, 3));
+    Press(OnScreen(step->CurrentPiece()->node->Position()));
+    ASSERT_TRUE(RunUntil([] { return SoundManager::Instance->IsPlayingSFX(SoundsClip::laser_loop); }, 3));
+    step->node->SetActive(false);
+    RunFrames();
+    EXPECT_FALSE(SoundManager::Instance->IsPlayingSFX(SoundsClip::laser_loop));
+    Release();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "steps/glass/polish_jewel_step.h"
 
 #include "content/workpieces/jewel_pieces.h"
+#include "shell/sound/sound_manager.h"
+#include "shell/sound/sounds_clip.h"
 #include "steps/glass/glass_test_support.h"
 #include "steps/glass/laserable_jewel_piece.h"
 #include "support/pictures.h"
@@ -8,7 +10,7 @@
 namespace bauble {
 namespace {
 
-class PolishJewelStepTest : public GlassTest, public testing::WithParamInterface<int> {
+class PolishTest : public GlassTest {
 protected:
     // The glass with the piece of that shape cut out of it, as the laser leaves it.
     Ref<JewelObjective> CutWorkpiece(int pieceId) {
@@ -18,7 +20,10 @@ protected:
         piece->Get<LaserableJewelPiece>()->SetMaterial(glass->PieceMaterial, glass->PolishMaterial);
         return glass;
     }
+};
 
+class PolishJewelStepTest : public PolishTest, public testing::WithParamInterface<int> {
+protected:
     // Sweeps the sander over the piece in rows until the step ends or the rows run out.
     void Sweep(Ref<PolishJewelStep> step, const RoutineHandle& polishing) {
         const Bounds bounds = step->Piece()->node->Get<MeshRenderer>()->WorldBounds();
@@ -65,6 +70,23 @@ TEST_P(PolishJewelStepTest, EveryShapeIsPolishedToTheEndAndEndsTheStepByItself) 
     // It hangs from the workpiece for the placement to find.
     EXPECT_TRUE(step->Piece()->node->Parent() == glass->node);
     EXPECT_FALSE(Scenes::Find<CreateJewelWindow>());
+}
+
+TEST_F(PolishTest, ASanderSwitchedOffWhilePolishingLeavesNoSound) {
+    const Ref<PolishJewelStep> step = AddStep<PolishJewelStep>("PolishJewelStep");
+    Run(step, CutWorkpiece(0)->node);
+    ASSERT_TRUE(RunUntil([&] { return step->sander->IsEnabled(); }, 3));
+    RunSeconds(1);
+    const Vec2 shift(Sander::SANDER_FINGER_OFFSET);
+    const Vec2 middle = OnScreen(step->Piece()->node->Get<MeshRenderer>()->WorldBounds().Center());
+    Press(middle - shift);
+    MoveTo(middle - shift + Vec2(20, 0), 0.3f);
+    ASSERT_TRUE(
+        RunUntil([] { return SoundManager::Instance->IsPlayingSFX(SoundsClip::glass_polish_loop); }, 3));
+    step->node->SetActive(false);
+    RunFrames();
+    EXPECT_FALSE(SoundManager::Instance->IsPlayingSFX(SoundsClip::glass_polish_loop));
+    Release();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PolishJewelStepTest, testing::Range(0, int(workpieces::PIECES.size())));
