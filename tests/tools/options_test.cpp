@@ -21,10 +21,11 @@ TEST(PlaythroughOptionsTest, TakesEveryOptionAndDefaultsTheRest) {
     EXPECT_EQ(plain.ads, ScriptedSdk::Ads::Local);
     EXPECT_FALSE(plain.mechanic || plain.meta);
 
-    const Request full = parse(
-        {"--data", "d",          "--days", "3",        "--seed", "42",       "--size",   "720x1280", "--fps",
-         "20",     "--mechanic", "spoon",  "--paint",  "marble", "--finish", "holder",   "--miss",   "2",
-         "--ads",  "failing",    "--meta", "--monkey", "600",    "--shots",  "pictures", "--replay", "2"});
+    const Request full =
+        parse({"--data",   "d",        "--days",     "3",       "--seed",  "42",       "--size",   "720x1280",
+               "--fps",    "20",       "--mechanic", "spoon",   "--paint", "marble",   "--finish", "holder",
+               "--miss",   "2",        "--ads",      "failing", "--meta",  "--monkey", "600",      "--shots",
+               "pictures", "--replay", "2",          "--sound", "day.wav"});
     ASSERT_TRUE(std::holds_alternative<Options>(full)) << std::get<std::string>(full);
     const Options& all = std::get<Options>(full);
     EXPECT_EQ(std::tuple(all.days, all.seed, all.width, all.height, all.fps, all.miss, all.monkey),
@@ -35,6 +36,7 @@ TEST(PlaythroughOptionsTest, TakesEveryOptionAndDefaultsTheRest) {
     EXPECT_TRUE(all.meta);
     EXPECT_EQ(all.replays, 2);
     EXPECT_EQ(all.shots, "pictures");
+    EXPECT_EQ(all.sound, "day.wav");
     EXPECT_EQ(std::get<Options>(parse({"--data", "d", "--ads", "always"})).ads, ScriptedSdk::Ads::Slow);
 
     EXPECT_TRUE(std::holds_alternative<Help>(parse({"--data", "d", "--help"})));

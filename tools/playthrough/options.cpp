@@ -46,6 +46,7 @@ no missing asset.
   --monkey FRAMES                 first that many frames of random taps, drags and holds
   --scene NAME                    play one scene that no day leads to; `--scene list` prints their names
   --shots DIR                     a PNG of every screen, and of the start, middle and end of every step
+  --sound FILE                    the game's mix, written to a WAV file as the frames run
 )";
 
 Request ParseOptions(std::span<const std::string> arguments) {
@@ -130,6 +131,9 @@ Request ParseOptions(std::span<const std::string> arguments) {
         } else if (option == "--shots") {
             if (value.empty()) return "--shots needs a folder";
             options.shots = value;
+        } else if (option == "--sound") {
+            if (value.empty()) return "--sound needs a file";
+            options.sound = value;
         } else {
             return "unknown option " + option;
         }

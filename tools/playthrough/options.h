@@ -36,6 +36,8 @@ struct Options {
     std::string scene;
     // Where the pictures go; empty for none.
     std::filesystem::path shots;
+    // Where the sound goes, as a WAV file; empty for none.
+    std::string sound;
 
     float FrameSeconds() const { return 1.f / static_cast<float>(fps); }
 };

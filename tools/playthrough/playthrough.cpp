@@ -50,6 +50,7 @@ Playthrough::Playthrough(Options given)
       storage(madeFolder(options.data)),
       madeSdk(makeSdk(options.ads)),
       sdk(*madeSdk),
+      recording(options.sound),
       finger([this] { step(); }, options.FrameSeconds()),
       shots(options.shots, std::max(1, options.fps / SHOTS_A_SECOND)) {
     // The calendar then moves with the stepped clock.
@@ -71,6 +72,7 @@ void Playthrough::Wait(float seconds) { finger.Wait(seconds); }
 void Playthrough::step() {
     const bool drawn = shots.WantsFrame();
     Frame::Advance(options.FrameSeconds(), drawn ? Frame::Draw::Yes : Frame::Draw::No);
+    recording.Ran(options.FrameSeconds());
     shots.Ran(drawn ? Graphics::Screenshot() : nullptr);
     if (firstLevel < 0) firstLevel = Level();
     for (const std::vector<std::string>& missing = Assets::Missing(); missingSeen < missing.size();

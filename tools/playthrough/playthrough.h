@@ -9,6 +9,7 @@
 #include "app/game.h"
 #include "platform/storage/storage.h"
 #include "playthrough/player.h"
+#include "playthrough/recording.h"
 #include "playthrough/shots.h"
 
 namespace bauble::playthrough {
@@ -59,6 +60,8 @@ private:
     // Until the game takes it.
     std::unique_ptr<ScriptedSdk> madeSdk;
     ScriptedSdk& sdk;
+    // Made before the game, so that it hears the game's first sound.
+    Recording recording;
     std::optional<Game> game;
     Finger finger;
     std::vector<RankedPlayer> players;

@@ -42,6 +42,11 @@ const Vec3 CENTRE = MIDDLE - Vec3(0, CHAIN_RADIUS, 0);
 constexpr float CONTACT = CHAIN_RADIUS - BONE_GAP;
 constexpr float PRESS_REST = CONTACT + 0.045f;
 
+// The view of the bend: far enough back for the straight spoon to fit across the screen.
+constexpr float BEND_VIEW_YAW = 62;
+constexpr float BEND_VIEW_PITCH = 24;
+constexpr float BEND_VIEW_DISTANCE = 1.15f;
+
 std::string BoneName(int i) { return fmt::format("Bone{}", i); }
 
 // The bones' pose for a share of the bend: each turned down by the same angle, the first placed so that the
@@ -125,10 +130,12 @@ Ref<Node> LineBendStepTemplate() {
     step->bendUpAnimationCurve = Curve::Smooth({{0, contact}, {0.3f, contact + 0.01f}, {1, rest}});
     step->bendParticle = AddSparkles(AddNode(root, "Hit", {AXIS + Vec3(-0.012f, CONTACT, 0)}), 0.02f);
 
-    // The show's view from further back, so that the straight spoon fits across the screen; the show then
-    // brings the camera in along x.
+    // From above and to one side, so that the spoon's top shows as it curls rather than its edge; the paint
+    // choice, which always follows, goes back to the show's view.
+    const float yaw = glm::radians(BEND_VIEW_YAW), pitch = glm::radians(BEND_VIEW_PITCH);
+    const Vec3 forward{std::sin(yaw) * std::cos(pitch), -std::sin(pitch), std::cos(yaw) * std::cos(pitch)};
     Ref<VirtualCamera> camera = AddWith<VirtualCamera>(
-        root, "Camera", {stage::SHOW_VIEW.position - Vec3(0.55f, 0, 0), stage::SHOW_VIEW.angles});
+        root, "Camera", {AXIS - forward * BEND_VIEW_DISTANCE, {BEND_VIEW_PITCH, BEND_VIEW_YAW, 0}});
     camera->fieldOfView = stage::SHOW_FIELD_OF_VIEW;
     camera->blendSeconds = 0.8f;
     step->virtualCamera = camera;

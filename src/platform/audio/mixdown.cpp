@@ -26,7 +26,12 @@ Mixdown::Mixdown()
           // A clip played once has an attack of its own; a loop would begin in mid-wave.
           const float gain = voice->loop ? 0 : TargetGain(*voice);
           const std::lock_guard lock(channelsMutex);
-          channels.push_back({voice, gain});
+          // A clip played twice at one moment would only sound twice as loud.
+          const bool twin = !voice->loop && std::ranges::any_of(channels, [&](const Channel& other) {
+              return other.cursor == 0 && !other.voice->loop && other.voice->clip == voice->clip &&
+                     other.voice->group == voice->group;
+          });
+          if (!twin) channels.push_back({voice, gain});
       })) {}
 
 void Mixdown::Render(std::span<int16_t> output) {

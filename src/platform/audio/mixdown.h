@@ -22,8 +22,9 @@ struct Voice {
     std::atomic<bool> stopped = false;
 };
 
-// Sums into samples every voice that starts while it exists. Nothing flows back to the game, which therefore
-// plays the same with a device or without one.
+// Sums into samples every voice that starts while it exists, but for a one-shot that starts together with
+// another of the same clip and group, which would add only loudness. Nothing flows back to the game, which
+// therefore plays the same with a device or without one.
 class Mixdown {
 public:
     Mixdown();

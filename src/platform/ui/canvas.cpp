@@ -89,6 +89,10 @@ Event<>& Canvas::LayingOut() {
 
 void Canvas::Fit() {
     if (mode == Mode::World || RootOf(node) != this) return;
+    if (!undriven) {
+        const Ref<UiRect> rect = GetRect();
+        undriven = {rect->SizeDelta(), rect->AnchoredPosition(), node->LocalRotation(), node->LocalScale()};
+    }
     const Vec2 pixels = pixelSize();
     const Vec2 size = pixels / ScaleFactor();
     if (GetRect()->Size() != size) GetRect()->SetSize(size);
@@ -173,6 +177,17 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() {
     Drawable::OnDisable();
     Roster<Canvas>::Leave(this);
+}
+
+void Canvas::OnParentChanged(Keep keep) {
+    if (!undriven || RootOf(node) == this) return;
+    const Undriven was = *std::exchange(undriven, std::nullopt);
+    if (keep == Keep::World) return;
+    const Ref<UiRect> rect = GetRect();
+    rect->SetSizeDelta(was.sizeDelta);
+    rect->SetAnchoredPosition(was.anchoredPosition);
+    node->SetLocalRotation(was.rotation);
+    node->SetLocalScale(was.scale);
 }
 
 Vec2 Canvas::pixelSize() const {

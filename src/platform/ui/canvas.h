@@ -10,6 +10,7 @@ class UiBatcher;
 
 // The root of a tree of graphics, which it draws in tree order. A canvas inside another takes that one's mode
 // and camera, and matters only for its own order and for its switch: disabled, it hides its graphics.
+// A root canvas drives its rectangle and pose; once it is put inside another, it has them back as they were.
 // Models and particles among the elements of a canvas with a camera are drawn in their place in that order.
 class Canvas : public Drawable {
 public:
@@ -64,9 +65,20 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged(Keep keep) override;
 
 private:
+    // What the rectangle and the pose were before the canvas first fitted them as a root.
+    struct Undriven {
+        Vec2 sizeDelta;
+        Vec2 anchoredPosition;
+        Quat rotation;
+        Vec3 scale;
+    };
+
     Vec2 pixelSize() const;
+
+    std::optional<Undriven> undriven;
 
     std::unique_ptr<UiBatcher> batcher;
 };

@@ -59,6 +59,15 @@ TEST_F(MixdownTest, AClipPlayedEveryFrameTakesBoundedVoicesAndKeepsSounding) {
     }
 }
 
+TEST_F(MixdownTest, OneClipPlayedTwiceAtOnceSoundsOnceAndLaterAgain) {
+    const Asset<AudioClip> clip = Steady(1000);
+    source->PlayOneShot(clip);
+    source->PlayOneShot(clip);
+    EXPECT_THAT(Hear(0.1f), Each(1000));
+    source->PlayOneShot(clip);
+    EXPECT_THAT(Hear(0.1f), Each(2000));
+}
+
 TEST_F(MixdownTest, ManyLoudSoundsAtOnceDoNotClip) {
     for (int i = 0; i < 10; ++i) source->PlayOneShot(Steady(20000));
     EXPECT_THAT(Hear(0.5f), Each(testing::AllOf(testing::Gt(20000), testing::Lt(32000))));

@@ -116,6 +116,30 @@ TEST_F(CanvasTest, TouchesGoTopmostFirstPastWhatIsMaskedSwitchedOffOrDying) {
     EXPECT_THAT(GraphicsAt(OnScreen({})), IsEmpty());
 }
 
+// A window made on its own and then put into the interface, as the windows are shown.
+TEST_F(CanvasTest, ANestedCanvasMadeAloneDrawsWhereItsParentPutsItAndKeepsItsMasks) {
+    StartPictures();
+    Ref<UiRect> window = UiRect::Create("Window");
+    window->Stretch();
+    Ref<Image> frame = Add<Image>({0, 200}, {400, 400}, CREAM, window->node);
+    frame->node->Add<Mask>();
+    Add<Image>({0, -300}, {1000, 1000}, GOLD, frame->node);
+    Ref<Canvas> nested = window->node->Add<Canvas>();
+    nested->overrideSorting = true;
+    nested->sortingOrder = 1;
+    RunFrames();
+    window->node->SetParent(canvas->node, Keep::Local);
+    window->node->SetLocalPosition({});
+    window->node->SetLocalScale(ONE);
+
+    const Asset<Texture> picture = TakePicture();
+    EXPECT_THAT(window->Size(), IsNear(canvas->GetRect()->Size(), 0.01f));
+    EXPECT_THAT(At(picture, {0, 200}), IsColor(GOLD));
+    EXPECT_THAT(At(picture, {0, -100}), IsColor(LILAC));
+    EXPECT_THAT(At(picture, {210, 200}), IsColor(LILAC));
+    EXPECT_THAT(GraphicsAt(OnScreen({0, -100})), IsEmpty());
+}
+
 TEST_F(CanvasTest, AModelIsDrawnBetweenTheElementsAroundIt) {
     StartPictures();
     Add<Image>({}, {600, 600}, CREAM);

@@ -1,4 +1,5 @@
 #include "content/shell/sound.h"
+#include "platform/render/screen.h"
 #include "platform/storage/files.h"
 #include "progression/album/photo_album_window.h"
 #include "progression/customers/customer_window.h"
@@ -48,6 +49,10 @@ TEST_F(PhotoAlbumTest, TheFourthDayShowsTheThreeEarlierJewelsNewestFirstAndADama
     expected[2] = "DAY 1";
     EXPECT_EQ(Days(album), expected);
     EXPECT_EQ(sdk.events.back().name, "galleryOpened");
+    // Its own canvas, which lifts it over the HUD, leaves it the size of the screen.
+    const Rect card = album->node->Find("Card")->Get<UiRect>()->ScreenRect();
+    EXPECT_TRUE(card.min.x >= 0 && card.min.y >= 0 && card.max.x <= Screen::Size().x &&
+                card.max.y <= Screen::Size().y);
 
     // A tap on an empty day only answers; one on a photo enlarges it.
     const std::vector<Ref<PhotoItem>> cells = album->scrollRoot->node->GetAllInChildren<PhotoItem>();

@@ -1,5 +1,6 @@
 // The album: the photos of the last days in a scrolling grid of frames, and one of them enlarged.
 #include "content/kit/widgets.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/mask.h"
@@ -12,6 +13,8 @@ using namespace kit;
 
 const Vec2 CELL_SIZE{290, 350};
 constexpr int COLUMNS = 3;
+// Over the HUD, like the other windows that the HUD opens.
+constexpr int POPUP_ORDER = 10;
 
 // Left inactive in the window, for copies to fill the grid.
 Ref<PhotoItem> AddCellPrototype(Ref<Node> parent) {
@@ -50,6 +53,9 @@ Ref<PhotoDisplayDetail> AddDetail(Ref<Node> root) {
 Ref<Node> PhotoAlbumTemplate() {
     Ref<Node> root = AddRect(nullptr, PhotoAlbumWindow::WINDOW_KEY)->node;
     Ref<PhotoAlbumWindow> window = root->Add<PhotoAlbumWindow>();
+    Ref<Canvas> canvas = root->Add<Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = POPUP_ORDER;
     AddShade(root);
     Ref<Node> card = AddCard(root, "Card", {{0, 0}, {1, 1}, {0, -70}, {-60, -300}})->node;
     AddLabel(card, "Title", Top({0, -95}, {700, 110}), "MY JEWELS", HEADING);

@@ -17,12 +17,13 @@ namespace {
 using namespace kit;
 
 const Vec3 TERRACE_PLACE{120, 0, 0};
-// The pair stand facing each other across the middle, so that the near camera swings round behind him to
-// her face; the girl alone stands in the middle, facing the camera.
+// The pair stand facing each other across the middle, so that the near camera swings round past his
+// shoulder to her face; it stands off to her side and a little high, so that his back does not fill the
+// picture. The girl alone stands in the middle, facing the camera.
 const Vec3 BOY_PLACE{0.36f, 0, 0};
 const Vec3 GIRL_PLACE{-0.36f, 0, 0};
 const Vec3 PAIR_MIDDLE{0, 1.1f, 0};
-const Vec3 NEAR_OFFSET{0, 0.25f, 3.4f};
+const Vec3 NEAR_OFFSET{-1.9f, 0.3f, 3.4f};
 constexpr std::string_view BOY = "theo";
 constexpr std::string_view GIRL = "luna";
 // The close-up's hand is three and a half times life size, and the ring on it half that.
