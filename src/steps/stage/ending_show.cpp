@@ -49,8 +49,7 @@ Routine EndingShow::Play() {
     co_await WaitSeconds(PICK_SECONDS);
     for (Ref<Animator> animator : self->animators()) animator->SetInteger(TYPE_PARAMETER, NO_TYPE);
     co_await WaitSeconds(REACTION_SECONDS);
-    // A customer who sulks is not showered with stars.
-    if (self->isWin) self->starParticle->Play();
+    self->starParticle->Play();
     co_await WaitSeconds(STARS_SECONDS);
 }
 

@@ -92,13 +92,8 @@ TEST_F(EndingShowTest, PlaysTheVariantItIsToldOnEveryAnimatorForSixAndAHalfSecon
             EXPECT_EQ(animator->CurrentState(), each.reaction) << animator->node->name;
         }
         EXPECT_FALSE(show->starParticle->IsPlaying());
-        // The stars fall only on a delighted customer.
-        const bool stars =
-            RunUntil([&] { return show->starParticle->IsPlaying(); }, EndingShow::REACTION_SECONDS + 0.1f);
-        EXPECT_EQ(stars, each.win);
-        if (each.win) {
-            EXPECT_NEAR(Time::Now() - start, EndingShow::PICK_SECONDS + EndingShow::REACTION_SECONDS, 0.05);
-        }
+        ASSERT_TRUE(RunUntil([&] { return show->starParticle->IsPlaying(); }, 5));
+        EXPECT_NEAR(Time::Now() - start, EndingShow::PICK_SECONDS + EndingShow::REACTION_SECONDS, 0.05);
         ASSERT_TRUE(RunUntil([&] { return ended; }, 3));
         EXPECT_NEAR(Time::Now() - start, EndingShow::SHOW_SECONDS, 0.05);
     }
