@@ -62,13 +62,16 @@ double MeasureBareFrame() {
     return Median(frames);
 }
 
-void PlayFrames(const std::vector<std::string>&) {
+// Plays DAYS days, or as many as the one argument says: `build/bench --alone played-frames 1`.
+void PlayFrames(const std::vector<std::string>& arguments) {
+    const int days = arguments.empty() ? DAYS : std::stoi(arguments[0]);
+    // In milliseconds, as the medians are.
     const double bare = MeasureBareFrame();
 
     const TemporaryFolder data;
     playthrough::Options options;
     options.data = data.path / "saves";
-    options.days = DAYS;
+    options.days = days;
     options.meta = true;
     playthrough::Playthrough run(options);
     std::map<std::string, Part> parts;
@@ -95,7 +98,7 @@ void PlayFrames(const std::vector<std::string>&) {
     };
     if (run.Play() != 0) throw std::runtime_error(run.Failure());
 
-    fmt::print("Bare frame {:.1f} ms; {} days played, times in ms\n", bare * 1000, DAYS);
+    fmt::print("Bare frame {:.1f} ms; {} days played, times in ms\n", bare, days);
     fmt::print("{:<24}{:>7}{:>8}{:>7}{:>9}{:>9}{:>7}{:>9}{:>9}\n", "part", "drawn", "median", "ratio",
                "undrawn", "p99", "calls", "longest", "opening");
     std::vector<double> undrawn;
@@ -104,7 +107,7 @@ void PlayFrames(const std::vector<std::string>&) {
     std::string worstPart, longestPart;
     for (const std::string& name : order) {
         const Part& part = parts[name];
-        const double ratio = Median(part.drawn) / (bare * 1000);
+        const double ratio = Median(part.drawn) / bare;
         fmt::print("{:<24}{:>7}{:>8.1f}{:>7.2f}{:>9.2f}{:>9.2f}{:>7}{:>9.1f}{:>9.1f}\n", name,
                    part.drawn.size(), Median(part.drawn), ratio, Median(part.undrawn),
                    Percentile(part.undrawn, 0.99), part.mostDrawCalls, part.longest * 1000,
@@ -124,7 +127,7 @@ void PlayFrames(const std::vector<std::string>&) {
     }
     fmt::print("Worst drawn ratio {:.2f} ({}); the longest opening frame {:.0f} ms ({})\n", worst, worstPart,
                longestOpening * 1000, longestPart);
-    ReportCounter("bare ms", bare * 1000);
+    ReportCounter("bare ms", bare);
     ReportCounter("worst ratio", worst);
     ReportCounter("stir ratio", stirring);
     ReportCounter("undrawn median ms", Median(undrawn));
