@@ -3,6 +3,7 @@
 // after one that warms the caches, on a data folder that the earlier starts left, as a returning player's.
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 
 #include "app/game.h"
 #include "bench.h"
@@ -20,6 +21,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 int64_t Ticks() { return Clock::now().time_since_epoch().count(); }
+
+// Of the calling thread's own work, which other programs on the machine do not lengthen.
+double ThreadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
 
 // Its arguments are the data folder and the steady clock's ticks when the process was asked for, which are
 // the same in every process.
@@ -40,6 +48,7 @@ void StartGame(const std::vector<std::string>& arguments) {
     Gpu::Finish();
     const Clock::duration took(Ticks() - asked);
     ReportCounter("seconds", std::chrono::duration<double>(took).count());
+    ReportCounter("main thread s", ThreadSeconds());
 }
 const AloneRegistration subject("start-up", StartGame);
 
@@ -47,11 +56,14 @@ void StartToFirstFrame(benchmark::State& state) {
     const TemporaryFolder data;
     const auto start = [&] { RunAlone(state, "start-up", {data.path, std::to_string(Ticks())}); };
     start();
+    double mainThread = 0;
     for (auto _ : state) {
         start();
         state.SetIterationTime(state.counters["seconds"]);
+        mainThread += state.counters["main thread s"];
     }
     state.counters.erase("seconds");
+    state.counters["main thread s"] = mainThread / static_cast<double>(state.iterations());
 }
 BENCHMARK(StartToFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond)->UseManualTime();
 
