@@ -62,12 +62,8 @@ double MeasureBareFrame() {
     return Median(frames);
 }
 
-// Plays DAYS days, or as many as the one argument says: `build/bench --alone played-frames 1`.
-void PlayFrames(const std::vector<std::string>& arguments) {
-    const int days = arguments.empty() ? DAYS : std::stoi(arguments[0]);
-    // In milliseconds, as the medians are.
-    const double bare = MeasureBareFrame();
-
+// Each part of the days played, in the order in which they first showed.
+std::vector<std::pair<std::string, Part>> PlayedParts(int days) {
     const TemporaryFolder data;
     playthrough::Options options;
     options.data = data.path / "saves";
@@ -97,16 +93,30 @@ void PlayFrames(const std::vector<std::string>& arguments) {
         ++inPart;
     };
     if (run.Play() != 0) throw std::runtime_error(run.Failure());
+    std::vector<std::pair<std::string, Part>> played;
+    for (const std::string& name : order) played.emplace_back(name, std::move(parts[name]));
+    return played;
+}
 
-    fmt::print("Bare frame {:.1f} ms; {} days played, times in ms\n", bare, days);
+// Plays DAYS days, or as many as the one argument says: `build/bench --alone played-frames 1`.
+void PlayFrames(const std::vector<std::string>& arguments) {
+    const int days = arguments.empty() ? DAYS : std::stoi(arguments[0]);
+    // In milliseconds, as the medians are. A busy machine slows every frame, so the yardstick is the mean
+    // of one before the days and one after them.
+    const double bareBefore = MeasureBareFrame();
+    const std::vector<std::pair<std::string, Part>> parts = PlayedParts(days);
+    const double bareAfter = MeasureBareFrame();
+    const double bare = (bareBefore + bareAfter) / 2;
+
+    fmt::print("Bare frame {:.1f} ms before and {:.1f} ms after; {} days played, times in ms\n", bareBefore,
+               bareAfter, days);
     fmt::print("{:<24}{:>7}{:>8}{:>7}{:>9}{:>9}{:>7}{:>9}{:>9}\n", "part", "drawn", "median", "ratio",
                "undrawn", "p99", "calls", "longest", "opening");
     std::vector<double> undrawn;
     double worst = 0, stirring = 0, longestOpening = 0;
     int mostDrawCalls = 0;
     std::string worstPart, longestPart;
-    for (const std::string& name : order) {
-        const Part& part = parts[name];
+    for (const auto& [name, part] : parts) {
         const double ratio = Median(part.drawn) / bare;
         fmt::print("{:<24}{:>7}{:>8.1f}{:>7.2f}{:>9.2f}{:>9.2f}{:>7}{:>9.1f}{:>9.1f}\n", name,
                    part.drawn.size(), Median(part.drawn), ratio, Median(part.undrawn),
