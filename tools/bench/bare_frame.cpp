@@ -14,17 +14,21 @@ void addModel(const kit::Shape& shape, Asset<Material> material) {
     renderer->castsShadow = false;
 }
 
-// The yardstick for every drawn frame: a full-screen backdrop and 40,000 lit triangles, multisampled.
 void BareFrame(benchmark::State& state) {
-    StartDrawing();
-    Node::Create("Camera")->Add<Camera>();
-    addModel(kit::Quad({20, 20}).Moved({0, 0, 8}), kit::Unlit(Color::Hex(0xC9B6FF)));
-    const kit::Shape ring = kit::Torus(1, 0.45f, 200, 100).Turned({60, 0, 0}).Moved({0, 0, 5});
-    addModel(ring, kit::Metal(kit::GOLD_METAL));
-    state.counters["triangles"] = static_cast<double>(ring.triangles.size()) / 3;
+    state.counters["triangles"] = BuildBareFrame();
     MeasureFrames(state, Frame::Draw::Yes);
 }
 BENCHMARK(BareFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+
+int BuildBareFrame() {
+    StartDrawing();
+    Node::Create("Camera")->Add<Camera>();
+    addModel(kit::Quad({20, 20}).Moved({0, 0, 8}), kit::Unlit(Color::Hex(0xC9B6FF)));
+    const kit::Shape ring = kit::Torus(1, 0.45f, 200, 100).Turned({60, 0, 0}).Moved({0, 0, 5});
+    addModel(ring, kit::Metal(kit::GOLD_METAL));
+    return static_cast<int>(ring.triangles.size() / 3);
+}
+
 }  // namespace bauble

@@ -70,10 +70,14 @@ int Playthrough::Level() const {
 void Playthrough::Wait(float seconds) { finger.Wait(seconds); }
 
 void Playthrough::step() {
-    const bool drawn = shots.WantsFrame();
-    Frame::Advance(options.FrameSeconds(), drawn ? Frame::Draw::Yes : Frame::Draw::No);
+    if (runFrame) {
+        runFrame(part, options.FrameSeconds());
+    } else {
+        const bool drawn = shots.WantsFrame();
+        Frame::Advance(options.FrameSeconds(), drawn ? Frame::Draw::Yes : Frame::Draw::No);
+        shots.Ran(drawn ? Graphics::Screenshot() : nullptr);
+    }
     recording.Ran(options.FrameSeconds());
-    shots.Ran(drawn ? Graphics::Screenshot() : nullptr);
     if (firstLevel < 0) firstLevel = Level();
     for (const std::vector<std::string>& missing = Assets::Missing(); missingSeen < missing.size();
          ++missingSeen)

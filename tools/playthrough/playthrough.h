@@ -39,6 +39,9 @@ public:
     ScriptedSdk& Sdk() const { return sdk; }
     // Called before each turn of a player, with its name and its screen; for a test that watches the screens.
     std::function<void(const std::string& part, Ref<Node> screen)> onTurn;
+    // When set, runs each frame of the given length in place of the run's own frame and pictures, and is
+    // told the part under way; for a bench that times the frames.
+    std::function<void(const std::string& part, float seconds)> runFrame;
 
     const Options& Settings() const override { return options; }
     Finger& Hand() override { return finger; }

@@ -1,6 +1,8 @@
 #include "platform/backend/gl_objects.h"
 
+#include <algorithm>
 #include <bit>
+#include <span>
 #include <utility>
 
 #include "platform/backend/gpu.h"
@@ -29,7 +31,29 @@ void SetSampling(GLint minFilter, GLint magFilter, GLint wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-void Upload(const Texture& texture) {
+// The next smaller level of a picture of bytes, each texel the mean of the 2 x 2 above it. Where a side is
+// odd, its last row or column is left out, as a level of half its size, rounded down, has no room for it.
+std::vector<uint8_t> HalfLevel(std::span<const uint8_t> level, int width, int height, int channels) {
+    const int halfWidth = std::max(width / 2, 1), halfHeight = std::max(height / 2, 1);
+    std::vector<uint8_t> half(size_t(halfWidth) * halfHeight * channels);
+    const auto at = [&](int x, int y) { return &level[(size_t(y) * width + x) * channels]; };
+    for (int y = 0; y < halfHeight; ++y) {
+        const int top = 2 * y, bottom = std::min(2 * y + 1, height - 1);
+        for (int x = 0; x < halfWidth; ++x) {
+            const int left = 2 * x, right = std::min(2 * x + 1, width - 1);
+            uint8_t* out = &half[(size_t(y) * halfWidth + x) * channels];
+            for (int c = 0; c < channels; ++c) {
+                const int sum =
+                    at(left, top)[c] + at(right, top)[c] + at(left, bottom)[c] + at(right, bottom)[c];
+                out[c] = static_cast<uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+// Whether Upload gave the texture all its levels.
+bool Upload(const Texture& texture) {
     constexpr size_t LARGEST_PIXEL = 8;
     const FormatNames names = NamesOf(texture.Format());
     // A texture that is only drawn into needs no lasting copy on this side.
@@ -37,6 +61,21 @@ void Upload(const Texture& texture) {
     if (!texture.HasBytes()) zeros.resize(size_t(texture.Width()) * texture.Height() * LARGEST_PIXEL);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), names.channels, names.type,
                     zeros.empty() ? texture.Bytes().data() : zeros.data());
+    // The driver makes the smaller levels by drawing, which on a software driver takes far longer than
+    // halving the bytes here.
+    const int channels = texture.Format() == TextureFormat::RGBA8 ? 4
+                         : texture.Format() == TextureFormat::R8  ? 1
+                                                                  : 0;
+    if (texture.filter != TextureFilter::Mipmaps || !texture.HasBytes() || channels == 0) return false;
+    std::vector<uint8_t> level(texture.Bytes().begin(), texture.Bytes().end());
+    int width = texture.Width(), height = texture.Height();
+    for (int index = 1; width > 1 || height > 1; ++index) {
+        level = HalfLevel(level, width, height, channels);
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, width, height, names.channels, names.type, level.data());
+    }
+    return true;
 }
 
 struct Stream {
@@ -127,10 +166,7 @@ TextureImage& TextureImage::Of(const Texture& texture) {
         glTexStorage2D(GL_TEXTURE_2D, levels, NamesOf(texture.Format()).storage, texture.Width(),
                        texture.Height());
     }
-    if (std::exchange(copy.isStale, false)) {
-        Upload(texture);
-        self.mipmapsAreStale = true;
-    }
+    if (std::exchange(copy.isStale, false)) self.mipmapsAreStale = !Upload(texture);
     return self;
 }
 

@@ -48,23 +48,26 @@ btTransform ToEngine(Vec3 position, const Quat& rotation) {
 
 struct BodyImpl;
 
-// The triangles of a mesh collider, as Bullet reads them in place.
+// The triangles of a mesh collider, as Bullet reads them in place, and the tree that it finds them by.
 struct TriangleMesh {
+    // What they were made from, which a collider that only changes its scale keeps.
+    std::shared_ptr<const ColliderShape::Triangles> source;
     std::vector<btScalar> vertices;
     std::vector<int> indices;
     btTriangleIndexVertexArray array;
     std::unique_ptr<btBvhTriangleMeshShape> tree;
 
-    explicit TriangleMesh(const ColliderShape::Triangles& triangles) {
-        for (Vec3 vertex : triangles.vertices) {
+    explicit TriangleMesh(std::shared_ptr<const ColliderShape::Triangles> triangles)
+        : source(std::move(triangles)) {
+        for (Vec3 vertex : source->vertices) {
             for (int i = 0; i < 3; ++i) vertices.push_back(vertex[i] * SCALE);
         }
-        indices.assign(triangles.indices.begin(), triangles.indices.end());
+        indices.assign(source->indices.begin(), source->indices.end());
         btIndexedMesh part;
         part.m_numTriangles = static_cast<int>(indices.size() / 3);
         part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(indices.data());
         part.m_triangleIndexStride = 3 * sizeof(int);
-        part.m_numVertices = static_cast<int>(triangles.vertices.size());
+        part.m_numVertices = static_cast<int>(source->vertices.size());
         part.m_vertexBase = reinterpret_cast<const unsigned char*>(vertices.data());
         part.m_vertexStride = 3 * sizeof(btScalar);
         array.addIndexedMesh(part, PHY_INTEGER);
@@ -320,6 +323,7 @@ std::shared_ptr<btCollisionShape> MakeShape(ProxyImpl& proxy) {
     const ColliderShape& shape = proxy.shape;
     const Vec3 size = glm::abs(proxy.scale);
     proxy.offset = ToEngine(shape.center * proxy.scale);
+    const std::shared_ptr<TriangleMesh> previous = std::move(proxy.mesh);
     proxy.mesh.reset();
     proxy.solidShape.reset();
     switch (shape.kind) {
@@ -345,7 +349,10 @@ std::shared_ptr<btCollisionShape> MakeShape(ProxyImpl& proxy) {
         case ColliderShape::Kind::ConvexMesh: break;
     }
     if (!shape.mesh || shape.mesh->indices.size() < 3 || shape.mesh->vertices.empty()) return nullptr;
-    proxy.mesh = std::make_shared<TriangleMesh>(*shape.mesh);
+    // Building the tree takes long, and a new scale alone needs no new tree: a node that grows into view
+    // rescales every frame.
+    proxy.mesh =
+        previous && previous->source == shape.mesh ? previous : std::make_shared<TriangleMesh>(shape.mesh);
     if (shape.kind == ColliderShape::Kind::ConvexMesh) return MakeHull(*proxy.mesh, proxy.scale);
     // The scaled shape reads the tree in place, so it keeps the triangles alive.
     return std::shared_ptr<btCollisionShape>(

@@ -144,6 +144,27 @@ TEST_F(PhysicsTest, RaysLandOnTheFacesOfTinyThingsOnTheirLayers) {
     EXPECT_FALSE(Physics::Raycast(along, Physics::RAY_REACH, {Layer::Jewel}));
 }
 
+// A mesh that grows or shrinks, as one that pops into view does frame by frame, keeps its triangles at its
+// new size, whether it is a surface or its hull.
+TEST_F(PhysicsTest, AMeshMeetsRaysAtEachNewScale) {
+    for (const bool convex : {false, true}) {
+        const Ref<MeshCollider> nut = Solid<MeshCollider>("Nut", {0.1f, 0.5f, 0}, Layer::Cuttable);
+        nut->node->SetLocalEulerAngles({0, 90, 0});
+        nut->convex = convex;
+        nut->SetMesh(Ring(0.037f, 0.025f, 0.015f));
+        for (const float scale : {2.f, 1.f, 3.f}) {
+            nut->node->SetLocalScale(Vec3(scale));
+            RunFrames();
+            const std::optional<RaycastHit> hit = Physics::Raycast({{0.1f, 1, 0.001f}, -UP});
+            ASSERT_TRUE(hit) << scale;
+            EXPECT_NEAR(hit->point.y, 0.5f + 0.037f * scale, 0.001f * scale)
+                << scale << (convex ? " hull" : "");
+        }
+        nut->node->Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(PhysicsTest, ARayOnAMeshNamesTheTriangleAndWhereOnItItLies) {
     const Ref<MeshCollider> nut = Solid<MeshCollider>("Nut", {0.1f, 0.5f, 0}, Layer::Cuttable);
     nut->node->SetLocalEulerAngles({0, 90, 0});

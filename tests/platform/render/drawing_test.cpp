@@ -141,6 +141,24 @@ TEST_F(Drawing, PixelsTravelBothWaysInEveryFormat) {
     }
 }
 
+// Seen from far away, a card shows the mean of its picture's texels at every size, and again after an edit.
+TEST_F(Drawing, APictureDrawnSmallShowsTheMeanOfItsTexels) {
+    for (const glm::ivec2& size : {glm::ivec2(64, 64), glm::ivec2(63, 17), glm::ivec2(1, 40)}) {
+        const auto picture = MakeAsset<Texture>(size.x, size.y);
+        picture->filter = TextureFilter::Mipmaps;
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) picture->SetPixel(x, y, (x + y) % 2 == 0 ? RED : BLUE);
+        }
+        Ref<MeshRenderer> card = AddCard(WHITE, {0, 0, 30});
+        card->OwnMaterial()->SetMainTexture(picture);
+        EXPECT_THAT(SeenAt({0, 0, 30}), LooksLike(Color{0.5f, 0, 0.5f})) << size.x << " x " << size.y;
+        picture->Fill(GREEN);
+        EXPECT_THAT(SeenAt({0, 0, 30}), LooksLike(GREEN)) << size.x << " x " << size.y;
+        card->node->Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(Drawing, PastelsStayTrueAndShadowsFallAtAnyScale) {
     constexpr Color PASTEL = Color::Hex(0xA8EDD5);
     Ref<Node> ground = AddModel(kit::Quad({8, 8}).Turned({90, 0, 0}), kit::Matte(PASTEL))->node;
