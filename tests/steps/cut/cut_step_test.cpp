@@ -50,8 +50,11 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return cuttable->IsMoving() || cuttable->IsPerfect(); }, 5));
         ASSERT_TRUE(RunUntil([&] { return when(*cuttable); }, 6));
         Press(OnScreen(nut->Position()));
-        ASSERT_NE(step->cutter->LastStatus(), CutterStatus::CutDown) << "The press was not taken";
-        ASSERT_TRUE(RunUntil([&] { return step->cutter->LastStatus() == CutterStatus::CutDown; }, 6));
+        // On the first day a press made as the blank slides the last of the way in is taken where it stops.
+        ASSERT_TRUE(RunUntil([&] { return step->cutter->LastStatus() != CutterStatus::CutDown; }, 1))
+            << "The press was not taken";
+        ASSERT_TRUE(RunUntil([&] { return step->cutter->LastStatus() == CutterStatus::CutDown; }, 6))
+            << "The held press did not cut";
         Release();
     }
     // With the mark under the blade.
@@ -283,6 +286,28 @@ TEST_F(CutStepTest, OnTheFirstDayTheMarkWaitsUnderTheBladeWithTheFirstSaw) {
     PlayCut([](const Cuttable& c) { return !c.IsMoving() && c.IsPerfect(); });
     ASSERT_TRUE(RunUntil([&] { return !run.IsRunning(); }, 5));
     EXPECT_TRUE(step->IsPerfect());
+}
+
+TEST_F(CutStepTest, EveryNutCutsWithOnePressMadeAsTheLineTurnsGreenAndHeldThrough) {
+    for (const int level : {0, 1}) {
+        for (const workpieces::NutKind& kind : workpieces::NUTS) {
+            SCOPED_TRACE(fmt::format("{} on level {}", kind.key, level));
+            Begin(level, kind.key);
+            for (int cut = 0; cut < 2; ++cut) {
+                // On the first day the blank is still sliding in when the line turns green.
+                PlayCut([](const Cuttable& c) { return c.IsMoving() && c.isMarchingAntsPerfect(); });
+                if (cut == 0) {
+                    ASSERT_TRUE(RunUntil([&] { return step->cuttable->IsMoving(); }, 4));
+                }
+            }
+            ASSERT_TRUE(RunUntil([&] { return !run.IsRunning(); }, 5));
+            EXPECT_TRUE(step->IsPerfect());
+            // Each cut within the error range of its mark.
+            EXPECT_NEAR(NutLength(), 2 * workpieces::CUT_OFFSET, 2 * step->cuttable->errorRange);
+            step->node->Destroy();
+            RunFrames();
+        }
+    }
 }
 
 }  // namespace
