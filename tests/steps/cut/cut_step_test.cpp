@@ -273,14 +273,24 @@ TEST_F(CutStepTest, OnTheFirstDayTheMarkWaitsUnderTheBladeWithTheFirstSaw) {
     const Ref<Cuttable> cuttable = step->cuttable;
     EXPECT_EQ(step->cutter->sawModel->name,
               std::string(Assets::LoadTemplate("cutter_001")->name) + "(Clone)");
+    const auto tipShown = [&] { return hud->_tips->node->Parent()->IsActive(); };
     // A tap while it slides is not yet taken.
     ASSERT_TRUE(RunUntil([&] { return cuttable->IsMoving(); }, 2));
     Tap(OnScreen(nut->Position()));
     EXPECT_TRUE(cuttable->IsMoving());
-    ASSERT_TRUE(RunUntil([&] { return !cuttable->IsMoving(); }, 5));
+    EXPECT_TRUE(tipShown());
+    // One as the line turns green, lifted before the blank stops, is taken where it stops; the saw then
+    // waits for the press that drives it.
+    ASSERT_TRUE(RunUntil([&] { return cuttable->isMarchingAntsPerfect(); }, 5));
+    Tap(OnScreen(nut->Position()));
+    ASSERT_TRUE(cuttable->IsMoving());
+    ASSERT_TRUE(RunUntil([&] { return !cuttable->IsMoving(); }, 1));
     EXPECT_TRUE(cuttable->IsPerfect());
     EXPECT_NEAR(cuttable->GetDistance(), 0, 1e-5f);
     RunSeconds(1);
+    EXPECT_FALSE(tipShown());
+    EXPECT_FALSE(step->cutter->IsCutting());
+    EXPECT_EQ(step->cutter->LastStatus(), CutterStatus::Origin);
     PlayCut([](const Cuttable&) { return true; });
     ASSERT_TRUE(RunUntil([&] { return cuttable->IsMoving(); }, 4));
     PlayCut([](const Cuttable& c) { return !c.IsMoving() && c.IsPerfect(); });
