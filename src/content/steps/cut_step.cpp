@@ -142,8 +142,8 @@ Ref<Node> CutStepTemplate() {
     // Turned off the saw's plane, which seen edge-on would read as a line, and tilted up enough that the tip
     // leaves the blade in view while the dipping teeth stay clear of the progress bar.
     Ref<VirtualCamera> camera =
-        AddWith<VirtualCamera>(root, "Camera", {{-0.37f, 0.765f, -0.245f}, {23, 55, 0}});
-    camera->fieldOfView = 40;
+        AddWith<VirtualCamera>(root, "Camera", {{-0.37f, 0.8f, -0.245f}, {23, 55, 0}});
+    camera->fieldOfView = 45;
     step->virtualCamera = camera;
     return root;
 }

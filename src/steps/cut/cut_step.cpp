@@ -122,9 +122,20 @@ Routine CutStep::StartStep() {
         isStarted = true;
 
         // The first day's blank waits under the blade for the tap, which may come in the very frame in which
-        // it stops.
-        co_await WaitUntil(
-            [this, level] { return (level != 0 || cuttable->IsPerfect()) && PressedOnWork(); });
+        // it stops. A press made while it slid in counts there too, if the finger is still down or the line
+        // had already turned green: whoever pressed when told to is not made to press again.
+        bool fingerDown = false, tappedInTime = false;
+        const auto tapTaken = [&] {
+            if (PressedOnWork()) {
+                fingerDown = true;
+                tappedInTime |= cuttable->isMarchingAntsPerfect();
+            } else if (Input::PointerReleased()) {
+                fingerDown = false;
+            }
+            if (level != 0) return PressedOnWork();
+            return cuttable->IsPerfect() && (fingerDown || tappedInTime);
+        };
+        co_await WaitUntil(tapTaken);
 
         mainWindow->HideTips();
         cuttable->StopMove();
@@ -134,6 +145,8 @@ Routine CutStep::StartStep() {
         cuttable->PrepareCut(bladeZ, direction);
         cutter->IsPlayCutParticle(cuttable->IsInside(bladeZ));
         cutter->StartRoutine(cutter->StartMoveDown(direction));
+        // A tap that was lifted before the blank stopped: the saw waits for the press that drives it.
+        if (!fingerDown) cutter->InverseMoveDown();
 
         while (true) {
             if (isCutting) cuttable->Cut(cutter->node->Position(), direction);

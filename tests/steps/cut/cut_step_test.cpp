@@ -50,8 +50,11 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return cuttable->IsMoving() || cuttable->IsPerfect(); }, 5));
         ASSERT_TRUE(RunUntil([&] { return when(*cuttable); }, 6));
         Press(OnScreen(nut->Position()));
-        ASSERT_NE(step->cutter->LastStatus(), CutterStatus::CutDown) << "The press was not taken";
-        ASSERT_TRUE(RunUntil([&] { return step->cutter->LastStatus() == CutterStatus::CutDown; }, 6));
+        // On the first day a press made as the blank slides the last of the way in is taken where it stops.
+        ASSERT_TRUE(RunUntil([&] { return step->cutter->LastStatus() != CutterStatus::CutDown; }, 1))
+            << "The press was not taken";
+        ASSERT_TRUE(RunUntil([&] { return step->cutter->LastStatus() == CutterStatus::CutDown; }, 6))
+            << "The held press did not cut";
         Release();
     }
     // With the mark under the blade.
@@ -270,19 +273,51 @@ TEST_F(CutStepTest, OnTheFirstDayTheMarkWaitsUnderTheBladeWithTheFirstSaw) {
     const Ref<Cuttable> cuttable = step->cuttable;
     EXPECT_EQ(step->cutter->sawModel->name,
               std::string(Assets::LoadTemplate("cutter_001")->name) + "(Clone)");
+    const auto tipShown = [&] { return hud->_tips->node->Parent()->IsActive(); };
     // A tap while it slides is not yet taken.
     ASSERT_TRUE(RunUntil([&] { return cuttable->IsMoving(); }, 2));
     Tap(OnScreen(nut->Position()));
     EXPECT_TRUE(cuttable->IsMoving());
-    ASSERT_TRUE(RunUntil([&] { return !cuttable->IsMoving(); }, 5));
+    EXPECT_TRUE(tipShown());
+    // One as the line turns green, lifted before the blank stops, is taken where it stops; the saw then
+    // waits for the press that drives it.
+    ASSERT_TRUE(RunUntil([&] { return cuttable->isMarchingAntsPerfect(); }, 5));
+    Tap(OnScreen(nut->Position()));
+    ASSERT_TRUE(cuttable->IsMoving());
+    ASSERT_TRUE(RunUntil([&] { return !cuttable->IsMoving(); }, 1));
     EXPECT_TRUE(cuttable->IsPerfect());
     EXPECT_NEAR(cuttable->GetDistance(), 0, 1e-5f);
     RunSeconds(1);
+    EXPECT_FALSE(tipShown());
+    EXPECT_FALSE(step->cutter->IsCutting());
+    EXPECT_EQ(step->cutter->LastStatus(), CutterStatus::Origin);
     PlayCut([](const Cuttable&) { return true; });
     ASSERT_TRUE(RunUntil([&] { return cuttable->IsMoving(); }, 4));
     PlayCut([](const Cuttable& c) { return !c.IsMoving() && c.IsPerfect(); });
     ASSERT_TRUE(RunUntil([&] { return !run.IsRunning(); }, 5));
     EXPECT_TRUE(step->IsPerfect());
+}
+
+TEST_F(CutStepTest, EveryNutCutsWithOnePressMadeAsTheLineTurnsGreenAndHeldThrough) {
+    for (const int level : {0, 1}) {
+        for (const workpieces::NutKind& kind : workpieces::NUTS) {
+            SCOPED_TRACE(fmt::format("{} on level {}", kind.key, level));
+            Begin(level, kind.key);
+            for (int cut = 0; cut < 2; ++cut) {
+                // On the first day the blank is still sliding in when the line turns green.
+                PlayCut([](const Cuttable& c) { return c.IsMoving() && c.isMarchingAntsPerfect(); });
+                if (cut == 0) {
+                    ASSERT_TRUE(RunUntil([&] { return step->cuttable->IsMoving(); }, 4));
+                }
+            }
+            ASSERT_TRUE(RunUntil([&] { return !run.IsRunning(); }, 5));
+            EXPECT_TRUE(step->IsPerfect());
+            // Each cut within the error range of its mark.
+            EXPECT_NEAR(NutLength(), 2 * workpieces::CUT_OFFSET, 2 * step->cuttable->errorRange);
+            step->node->Destroy();
+            RunFrames();
+        }
+    }
 }
 
 }  // namespace
