@@ -171,6 +171,11 @@ int Playthrough::Play() {
             waitingFor.clear();
             shots.BeginPart(name);
         }
+        // A screen that pays or is paid for, such as a shop where much is bought at once, is not stuck.
+        if (const int balance = Prefs::GetInt(COIN_KEY); balance != partBalance) {
+            partBalance = balance;
+            partStart = Time::UnscaledNow();
+        }
         const double lasted = Time::UnscaledNow() - partStart;
         if (lasted > (player ? STUCK_ON_SCREEN_SECONDS : STUCK_BETWEEN_SECONDS)) {
             fail(fmt::format("nothing changed for {:.0f} s", lasted));

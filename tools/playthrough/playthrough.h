@@ -72,6 +72,8 @@ private:
     std::string part;
     Ref<Node> partScreen;
     double partStart = 0;
+    // The balance when the part began, or last changed.
+    int partBalance = 0;
     std::string waitingFor;
     size_t missingSeen = 0;
     // Only a fresh install is sure to play the shipped schedule.
