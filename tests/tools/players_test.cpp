@@ -117,5 +117,22 @@ TEST_F(PlayersTest, TheCutIsMissedAsOftenAsAskedFromTheSecondDayAndThenCutPerfec
     EXPECT_THAT(shown, testing::IsSupersetOf({"cut window", "cut fail window"}));
 }
 
+// After the monkey, a step may come to its player with the nut's slide already over, waiting for a tap.
+TEST_F(PlayersTest, ACutWhoseSlideRanItsCourseBeforeThePlayerCameIsStillCut) {
+    LoadMain(0);
+    LevelManager::Instance()->SetLevel(2);
+    UIManager::Instance()->LoadMainWindow<MainWindow>("UI_MainWindow");
+    RunFrames();
+    const Ref<CutStep> step = Instantiate(Assets::LoadTemplate("CutStep"))->Get<CutStep>();
+    step->node->SetActive(true);
+    step->SetTarget(Instantiate(Assets::LoadTemplate("Nut_Brass")));
+    const RoutineHandle run = step->StartRoutine(step->StartStep());
+    ASSERT_TRUE(RunUntil([&] { return step->cuttable->IsMoving(); }, 2));
+    ASSERT_TRUE(RunUntil([&] { return !step->cuttable->IsMoving(); }, 10));
+
+    for (int turns = 0; run.IsRunning() && turns < 3000; ++turns) PlayOnce();
+    EXPECT_FALSE(run.IsRunning()) << waitingFor;
+}
+
 }  // namespace
 }  // namespace bauble::playthrough

@@ -1,14 +1,12 @@
 // The playthrough on the real game, with levels that end as soon as they have shown the HUD, since the
 // crafting steps are no part of these tests.
-#include <sys/wait.h>
-
+#include "playthrough/playthrough.h"
 #include "platform/storage/files.h"
 #include "platform/tweens/tween.h"
-#include "playthrough/playthrough.h"
 #include "progression/flow/game_controller.h"
 #include "progression/hud/main_window.h"
 #include "shell/windows/ui_manager.h"
-#include "support/temporary_folder.h"
+#include "support/playthrough_program.h"
 
 namespace bauble::playthrough {
 namespace {
@@ -99,22 +97,6 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             {}}),
     [](const testing::TestParamInfo<Day>& day) { return day.param.name; });
-
-// The executable itself, in a folder of its own.
-class PlaythroughProgramTest : public testing::Test {
-protected:
-    int run(const std::string& arguments) {
-        const std::string command =
-            fmt::format("cd '{}' && '{}' {} >output 2>&1", data.path.string(),
-                        (Files::AssetsFolder().parent_path() / "playthrough").string(), arguments);
-        const int status = std::system(command.c_str());
-        output = Files::Read(data.path / "output").value_or("");
-        return WEXITSTATUS(status);
-    }
-
-    TemporaryFolder data;
-    std::string output;
-};
 
 TEST_F(PlaythroughProgramTest, ListsTheScenesThatNoDayLeadsTo) {
     EXPECT_EQ(run("--scene list"), 0);

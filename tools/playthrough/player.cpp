@@ -29,14 +29,13 @@ bool Turn::Tap(Ref<Node> node, std::string_view what) {
 void Turn::CheckCoins(std::string_view after) const {
     if (!firstCoins) return;
     const int64_t balance = DailyRewardSave::CoinCount();
-    if (balance != *firstCoins + earned - spent)
+    if (balance != expected)
         throw std::runtime_error(
             fmt::format("after {} the balance is {}, yet {}", after, balance, Account()));
 }
 
 std::string Turn::Account() const {
-    const int64_t first = firstCoins.value_or(0);
-    return fmt::format("{} + {} earned - {} spent is {}", first, earned, spent, first + earned - spent);
+    return fmt::format("{} + {} earned - {} spent is {}", firstCoins.value_or(0), earned, spent, expected);
 }
 
 int ShownNumber(const Text& label) {

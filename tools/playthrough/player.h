@@ -5,7 +5,9 @@
 //     const PlayerRegistration<UnlockPanelPlayer> panels(Rank::Panels);
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,9 +41,16 @@ public:
 
     // The player's own account of the coins, from what the screens showed: what it was paid and what it paid
     // since the account was opened with the balance of then.
-    void OpenAccount(int64_t balance) { firstCoins = balance; }
-    void Earned(int coins) { earned += coins; }
-    void Spent(int coins) { spent += coins; }
+    void OpenAccount(int64_t balance) { firstCoins = expected = balance; }
+    // The balance stays at the largest that it can hold, as the game's does.
+    void Earned(int coins) {
+        earned += coins;
+        expected = std::min<int64_t>(expected + coins, std::numeric_limits<int>::max());
+    }
+    void Spent(int coins) {
+        spent += coins;
+        expected -= coins;
+    }
     // Throws unless the balance is what an open account says. Only for when no coins are on their way.
     void CheckCoins(std::string_view after) const;
     // As the account has it: the first balance, what was earned and what was spent.
@@ -51,6 +60,7 @@ private:
     std::optional<int64_t> firstCoins;
     int64_t earned = 0;
     int64_t spent = 0;
+    int64_t expected = 0;
 };
 
 // A number as a label shows it; 0 for a label without one.

@@ -9,9 +9,12 @@
 #include "platform/scene/assets.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/scenes.h"
+#include "platform/storage/prefs.h"
 #include "playthrough/monkey.h"
 #include "progression/coins/daily_reward_save.h"
+#include "progression/flow/game_manager.h"
 #include "progression/flow/level_manager.h"
+#include "shell/utilities/local_storage_manager.h"
 #include "shell/windows/ui_manager.h"
 #include "steps/controllers/game_step_controller.h"
 #include "steps/stage/delivery_rehearsal.h"
@@ -20,6 +23,11 @@
 
 namespace bauble::playthrough {
 namespace {
+
+// Every run starts at this moment of the calendar, so that one seed leaves the same saves, dates included.
+const DateTime FIRST_MOMENT(2026, 6, 1, 10, 0, 0);
+// The preference that holds the balance, read as it is saved rather than through the game's cache.
+constexpr const char* COIN_KEY = "CoinCount";
 
 const std::filesystem::path& madeFolder(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
@@ -54,7 +62,10 @@ Playthrough::Playthrough(Options given)
       finger([this] { step(); }, options.FrameSeconds()),
       shots(options.shots, std::max(1, options.fps / SHOTS_A_SECOND)) {
     // The calendar then moves with the stepped clock.
-    Calendar::Set(Calendar::Now());
+    Calendar::Set(FIRST_MOMENT);
+    // Only a fresh install is sure to play the shipped schedule.
+    freshInstall = !Files::Exists(
+        LocalStorageManager::Instance().getStoragePath(GameState::UNLOCK_DESCRIPTION_FILENAME));
     Graphics::StartOffscreen(options.width, options.height);
     game.emplace(std::move(madeSdk), options.seed, FirstScene(options.scene));
     players = Players::Make();
@@ -79,9 +90,23 @@ void Playthrough::step() {
     }
     recording.Ran(options.FrameSeconds());
     if (firstLevel < 0) firstLevel = Level();
+    checkDay();
     for (const std::vector<std::string>& missing = Assets::Missing(); missingSeen < missing.size();
          ++missingSeen)
         fmt::print(stderr, "Missing asset {} {}\n", missing[missingSeen], where());
+}
+
+void Playthrough::checkDay() {
+    if (const int coins = Prefs::GetInt(COIN_KEY); coins < 0 && fault.empty())
+        fault = fmt::format("The balance is {} {}", coins, where());
+    const Ref<GameManager> manager = GameManager::Instance();
+    if (!manager || Level() == checkedLevel) return;
+    checkedLevel = Level();
+    if (!freshInstall || !fault.empty()) return;
+    if (!schedule) schedule.emplace();
+    if (const std::string differences = schedule->Differences(manager->GameState(), checkedLevel);
+        !differences.empty())
+        fault = fmt::format("Day {} is not as the unlock schedule says: {}", checkedLevel + 1, differences);
 }
 
 std::pair<Player*, Ref<Node>> Playthrough::showing() const {
@@ -136,6 +161,8 @@ void Playthrough::fail(std::string why) {
 
 int Playthrough::Play() {
     Monkey(finger, options.seed).Play(options.monkey, Screen::Size());
+    // The days are counted from where the monkey left the game, which may have finished one.
+    if (options.monkey > 0 && Level() >= 0) firstLevel = Level();
     // Claims of an earlier run that were not yet paid are paid as the sign-ins are read.
     DailyRewardSave::GetInstance();
     OpenAccount(DailyRewardSave::CoinCount());
@@ -149,6 +176,11 @@ int Playthrough::Play() {
             partStart = Time::UnscaledNow();
             waitingFor.clear();
             shots.BeginPart(name);
+        }
+        // A screen that pays or is paid for, such as a shop where much is bought at once, is not stuck.
+        if (const int balance = Prefs::GetInt(COIN_KEY); balance != partBalance) {
+            partBalance = balance;
+            partStart = Time::UnscaledNow();
         }
         const double lasted = Time::UnscaledNow() - partStart;
         if (lasted > (player ? STUCK_ON_SCREEN_SECONDS : STUCK_BETWEEN_SECONDS)) {
@@ -172,6 +204,7 @@ int Playthrough::Play() {
     }
     shots.EndPart();
 
+    if (failure.empty()) failure = fault;
     if (failure.empty() && options.scene.empty()) {
         try {
             CheckCoins("the last day");

@@ -10,6 +10,7 @@
 #include "platform/storage/storage.h"
 #include "playthrough/player.h"
 #include "playthrough/recording.h"
+#include "playthrough/schedule.h"
 #include "playthrough/shots.h"
 
 namespace bauble::playthrough {
@@ -51,6 +52,8 @@ public:
 
 private:
     void step();
+    // Notes a negative balance, and a day whose unlocks are not those of the schedule.
+    void checkDay();
     // The player whose screen shows, and that screen; none while an ad keeps every touch from the game.
     std::pair<Player*, Ref<Node>> showing() const;
     bool finished() const;
@@ -75,8 +78,16 @@ private:
     std::string part;
     Ref<Node> partScreen;
     double partStart = 0;
+    // The balance when the part began, or last changed.
+    int partBalance = 0;
     std::string waitingFor;
     size_t missingSeen = 0;
+    // Only a fresh install is sure to play the shipped schedule.
+    bool freshInstall = false;
+    std::optional<Schedule> schedule;
+    int checkedLevel = -1;
+    // The first thing found wrong that does not stop the run.
+    std::string fault;
     std::string failure;
 };
 

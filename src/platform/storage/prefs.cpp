@@ -22,6 +22,8 @@ struct Store {
     Files::Path lastGoodCopy;
     bool unsaved = false;
     double retryTime = 0;
+    // A value was of the other type than the one asked for: the file is kept aside before it is replaced.
+    bool mistyped = false;
 } store;
 
 // What a file held. One that is not sound may still have given some values.
@@ -53,6 +55,10 @@ Reading read(const Files::Path& path) {
 }
 
 void save() {
+    if (store.mistyped) {
+        Files::KeepAsBad(store.file);
+        store.mistyped = false;
+    }
     Json json = Json::object();
     for (const auto& [key, value] : store.values) {
         std::visit([&json, &key = key](const auto& held) { json[key] = held; }, value);
@@ -76,7 +82,14 @@ void recover(Values salvaged) {
 template <class T>
 const T* find(std::string_view key) {
     const auto entry = store.values.find(key);
-    return entry == store.values.end() ? nullptr : std::get_if<T>(&entry->second);
+    if (entry == store.values.end()) return nullptr;
+    const T* value = std::get_if<T>(&entry->second);
+    if (!value && !store.mistyped && !store.file.empty()) {
+        Log::Warning("The preference \"{}\" is not {}; the file is kept aside before it is saved again", key,
+                     std::is_same_v<T, int> ? "a number" : "a text");
+        store.mistyped = true;
+    }
+    return value;
 }
 
 void set(std::string_view key, Value value) {

@@ -13,6 +13,8 @@ namespace bauble {
 namespace {
 
 constexpr const char* COIN_KEY = "CoinCount";
+// Where a balance below 0, which no play can leave, is kept.
+constexpr const char* DAMAGED_COIN_KEY = "CoinCount.bad";
 constexpr int FIRST_POP_UP_DAY = 4;
 
 std::string ToJson(const DailyRewardSave::DailyRewardSaveStruct& list) {
@@ -28,7 +30,9 @@ std::optional<DailyRewardSave::DailyRewardSaveStruct> FromJson(std::string_view 
     try {
         const Json json = ParseJson(text);
         DailyRewardSave::DailyRewardSaveStruct list;
-        for (const Json& record : json.at("SignInFos")) {
+        const Json& records = json.at("SignInFos");
+        if (!records.is_array()) return std::nullopt;
+        for (const Json& record : records) {
             const std::optional<DateTime> date =
                 DateTime::Parse(record.at("DateTime").get<std::string>(), DailyRewardSave::DATE_FORMAT);
             if (!date) return std::nullopt;
@@ -43,7 +47,14 @@ std::optional<DailyRewardSave::DailyRewardSaveStruct> FromJson(std::string_view 
 }  // namespace
 
 int DailyRewardSave::CoinCount() {
-    if (m_Coin == NOT_READ) m_Coin = Prefs::GetInt(COIN_KEY);
+    if (m_Coin != NOT_READ) return m_Coin;
+    m_Coin = Prefs::GetInt(COIN_KEY);
+    if (m_Coin < 0) {
+        Log::Warning("The balance {} is below 0; it is kept as {} and starts at 0", m_Coin, DAMAGED_COIN_KEY);
+        Prefs::SetInt(DAMAGED_COIN_KEY, m_Coin);
+        Prefs::SetInt(COIN_KEY, 0);
+        m_Coin = 0;
+    }
     return m_Coin;
 }
 
@@ -58,12 +69,12 @@ void DailyRewardSave::AddCoins(int amount) {
 }
 
 void DailyRewardSave::OweCoins(int amount) {
-    const int64_t owed = int64_t{Prefs::GetInt(OWED_KEY)} + amount;
+    const int64_t owed = int64_t{owedCoins()} + amount;
     Prefs::SetInt(OWED_KEY, static_cast<int>(std::clamp<int64_t>(owed, 0, INT_MAX)));
 }
 
 void DailyRewardSave::PayOwedCoins() {
-    const int owed = Prefs::GetInt(OWED_KEY);
+    const int owed = owedCoins();
     if (owed <= 0) return;
     // Both in this frame, so that they are saved together.
     Prefs::SetInt(OWED_KEY, 0);
@@ -88,6 +99,12 @@ void DailyRewardSave::Init() {
     } else {
         Prefs::SetInt(PAID_KEY, 0);
         SaveData();
+    }
+    // A count that the list cannot have reached would leave the next claims unpaid, and one below 0 would
+    // pay the old ones again.
+    if (const int paid = paidCount(); paid < 0 || paid > SignedCount()) {
+        Log::Warning("{} daily claims were saved as paid, of {}", paid, SignedCount());
+        Prefs::SetInt(PAID_KEY, SignedCount());
     }
     // What was claimed or won but not yet paid when the game last closed.
     PayClaims(SignedCount());
@@ -118,5 +135,7 @@ void DailyRewardSave::PayClaims(int upToDay) {
 }
 
 int DailyRewardSave::paidCount() const { return Prefs::GetInt(PAID_KEY, SignedCount()); }
+
+int DailyRewardSave::owedCoins() { return std::max(0, Prefs::GetInt(OWED_KEY)); }
 
 }  // namespace bauble

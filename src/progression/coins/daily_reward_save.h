@@ -81,6 +81,8 @@ private:
     static inline int m_Coin = NOT_READ;
 
     int paidCount() const;
+    // Never below 0.
+    static int owedCoins();
 };
 
 }  // namespace bauble

@@ -29,6 +29,11 @@ int SkinItem::Price(int number) {
     return 0;
 }
 
+int SkinItem::Chosen(GameItemType tool) {
+    const int number = Prefs::GetInt(ToString(tool), 1);
+    return number >= 1 && number <= SkinShopWindow::SKIN_COUNT ? number : 1;
+}
+
 bool SkinItem::IsOwned(const std::string& type, int number) {
     return number == 1 || Prefs::GetInt(OwnedKey(type + std::to_string(number))) != 0;
 }
@@ -50,7 +55,7 @@ void SkinItem::Init(const std::string& type, int number, GameItemType m_itemType
     coinText = price->GetInChildren<Text>();
     skinShopWindow = node->GetInParent<SkinShopWindow>();
     toggle = node->Get<Toggle>();
-    if (id == Prefs::GetInt(ToString(itemType), 1)) {
+    if (id == Chosen(itemType)) {
         PickOn->SetActive(true);
         toggle->SetIsOnWithoutNotify(true);
     }

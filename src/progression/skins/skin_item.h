@@ -51,6 +51,8 @@ public:
     // The key that records that a skin is owned, as "skinsaw2".
     static std::string OwnedKey(const std::string& myNumber) { return "skin" + myNumber; }
     static bool IsOwned(const std::string& type, int number);
+    // The number of the tool's chosen skin, from 1; the first for a saved number that names no skin.
+    static int Chosen(GameItemType tool);
 
 protected:
     void OnEnable() override;

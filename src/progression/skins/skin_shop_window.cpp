@@ -11,6 +11,7 @@
 #include "platform/tweens/tween.h"
 #include "progression/customers/customer_window.h"
 #include "progression/flow/game_manager.h"
+#include "progression/skins/skin_item.h"
 #include "shell/utilities/game_util.h"
 
 namespace bauble {
@@ -148,8 +149,7 @@ void SkinShopWindow::OpenContent(int value, bool butttonEffect) {
         Haptics::Play(Haptic::Selection);
     }
     if (value < std::ssize(contents)) {
-        ShowModel(contents[value]->name + std::to_string(Prefs::GetInt(ToString(itemTypes[value]), 1)),
-                  false);
+        ShowModel(contents[value]->name + std::to_string(SkinItem::Chosen(itemTypes[value])), false);
     }
 }
 

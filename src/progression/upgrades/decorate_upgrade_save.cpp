@@ -1,8 +1,11 @@
 #include "progression/upgrades/decorate_upgrade_save.h"
 
+#include <algorithm>
+
 #include "platform/storage/prefs.h"
 #include "progression/coins/daily_reward_save.h"
 #include "progression/flow/level_manager.h"
+#include "progression/upgrades/decorate_upgrade_config.h"
 
 namespace bauble {
 namespace {
@@ -18,7 +21,8 @@ std::string LineKey(UpgradeType type) {
 }  // namespace
 
 int DecorateUpgradeSave::GetDecorationLevel(UpgradeType type) const {
-    return Prefs::GetInt(LineKey(type), 1);
+    // A level that the shop has no textures or furniture for is read as the nearest it has.
+    return std::clamp(Prefs::GetInt(LineKey(type), 1), 1, DecorateUpgradeConfig::TOP_LEVEL);
 }
 
 void DecorateUpgradeSave::SetDecorationLevel(UpgradeType type, int level) {

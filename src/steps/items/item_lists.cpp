@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/assets.h"
-#include "platform/storage/prefs.h"
+#include "progression/skins/skin_item.h"
 
 namespace bauble {
 namespace {
@@ -102,6 +102,6 @@ const TemplateItem* TemplateConfig::GetItemById(int id) const {
     return FirstWith(Items, &TemplateItem::Id, id);
 }
 
-int ToolSkinId(GameItemType tool) { return Prefs::GetInt(ToString(tool), 1) - 1; }
+int ToolSkinId(GameItemType tool) { return SkinItem::Chosen(tool) - 1; }
 
 }  // namespace bauble

@@ -1,5 +1,7 @@
 #include "steps/photo/take_photo_window.h"
 
+#include <algorithm>
+
 #include "platform/base/random.h"
 #include "platform/input/haptics.h"
 #include "platform/sdk/sdk.h"
@@ -37,10 +39,14 @@ void TakePhotoWindow::Init(int score, Asset<Texture> picture) {
 }
 
 int TakePhotoWindow::calcCoin(int stars, int level) {
+    // Worked out wide: a save may hold any level, and the reward is doubled by an ad.
+    const auto reward = [level](int64_t perLevel, int64_t base) {
+        return static_cast<int>(std::clamp<int64_t>(perLevel * level + base, 0, MOST_COINS));
+    };
     switch (stars) {
-        case 1: return 10 * level + 100;
-        case 2: return 20 * level + 150;
-        case 3: return 30 * level + 200;
+        case 1: return reward(10, 100);
+        case 2: return reward(20, 150);
+        case 3: return reward(30, 200);
         default: return 0;
     }
 }

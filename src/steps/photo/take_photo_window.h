@@ -2,6 +2,8 @@
 // unlock.
 #pragma once
 
+#include <limits>
+
 #include "platform/particles/particle_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -69,7 +71,9 @@ public:
     void SetCallback(std::function<void(int)> action) { callback = std::move(action); }
     const std::function<void(int)>& Callback() const { return callback; }
 
-    // The reward for this many stars on the current level.
+    // No reward is larger, so that twice it is still a balance.
+    static constexpr int MOST_COINS = std::numeric_limits<int>::max() / 2;
+    // The reward for this many stars on the current level, from 0 to MOST_COINS.
     static int calcCoin(int stars, int level);
 
     void OnNextButtonClicked();

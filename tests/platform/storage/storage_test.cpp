@@ -62,6 +62,16 @@ TEST_F(StorageTest, WithoutACopyTheReadableKeysAreSalvaged) {
     EXPECT_FALSE(Prefs::HasKey("CoinCount"));
 }
 
+TEST_F(StorageTest, AValueOfTheWrongTypeIsKeptAsideBeforeTheFileIsReplaced) {
+    write("prefs.json", R"({"Level": "five", "Coins": 3})");
+    ReopenStorage();
+    EXPECT_EQ(Prefs::GetInt("Level"), 0);
+    saveLevel(1);
+    EXPECT_THAT(read("prefs.json.bad"), Optional(HasSubstr("\"five\"")));
+    EXPECT_THAT(read("prefs.json"), Optional(HasSubstr("\"Level\": 1")));
+    EXPECT_EQ(Prefs::GetInt("Coins"), 3);
+}
+
 TEST_F(StorageTest, AFullDiskKeepsTheOldSaveUntilThereIsRoom) {
     saveLevel(1);
     const auto before = read("prefs.json");

@@ -157,13 +157,51 @@ TEST_F(DailyRewardTest, AClaimThatTheGameClosedOnIsPaidAtTheNextStart) {
     EXPECT_EQ(DailyRewardSave::CoinCount(), 700);
 }
 
-TEST_F(DailyRewardTest, ADamagedListIsKeptAsideAndTheDaysStartAgain) {
-    Prefs::SetString(DailyRewardSave::SAVEKEY, R"({"SignInFos":[{"DateTime":"yesterday"}]})");
+class DamagedListTest : public DailyRewardTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedListTest, IsKeptAsideAndTheDaysStartAgainWithTheirCoins) {
+    Prefs::SetString(DailyRewardSave::SAVEKEY, GetParam());
+    Prefs::SetInt(DailyRewardSave::PAID_KEY, 2);
     StartButton(4);
     EXPECT_EQ(Signed(), 0);
-    EXPECT_EQ(Prefs::GetString(DailyRewardSave::DAMAGED_KEY), R"({"SignInFos":[{"DateTime":"yesterday"}]})");
+    EXPECT_EQ(Prefs::GetString(DailyRewardSave::DAMAGED_KEY), GetParam());
     EXPECT_EQ(Prefs::GetString(DailyRewardSave::SAVEKEY), R"({"SignInFos":[]})");
+    ClaimFree(OpenWindow());
+    EXPECT_EQ(DailyRewardSave::CoinCount(), 300);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lists, DamagedListTest,
+                         testing::Values(R"({"SignInFos":[{"DateTime":"yesterday"}]})", R"({"SignInFos":{}})",
+                                         "[]"));
+
+// Counts that no play leaves in a save: claimed days, as many paid, and coins owed.
+struct Counts {
+    const char* name;
+    int paid, owed;
+};
+
+void PrintTo(const Counts& counts, std::ostream* out) { *out << counts.name; }
+
+class AbsurdCountsTest : public DailyRewardTest, public testing::WithParamInterface<Counts> {};
+
+// Day 1 was claimed and paid; day 2, worth 400, is claimed now, and then 100 coins are owed and paid.
+TEST_P(AbsurdCountsTest, NeitherWithholdNorRepayCoins) {
+    Prefs::SetString(DailyRewardSave::SAVEKEY,
+                     R"({"SignInFos":[{"DateTime":"03/04/2021 10:00:00","HasSigned":true}]})");
+    Prefs::SetInt(DailyRewardSave::PAID_KEY, GetParam().paid);
+    Prefs::SetInt(DailyRewardSave::OWED_KEY, GetParam().owed);
+    DailyRewardSave::SetCoinCount(300);
+    StartButton(4);
+    ClaimFree(OpenWindow());
+    DailyRewardSave::OweCoins(100);
+    DailyRewardSave::PayOwedCoins();
+    EXPECT_EQ(DailyRewardSave::CoinCount(), 800);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, AbsurdCountsTest,
+                         testing::Values(Counts{"MorePaidThanClaimed", 1'000'000'000, 0},
+                                         Counts{"PaidBelowZero", -3, 0}, Counts{"OwedBelowZero", 1, -300}),
+                         [](const testing::TestParamInfo<Counts>& each) { return each.param.name; });
 
 TEST_F(DailyRewardTest, TheTwentyFifthClaimHidesTheButtonAndClosesTheWindow) {
     std::string list = R"({"SignInFos":[)";

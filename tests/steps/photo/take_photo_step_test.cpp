@@ -56,6 +56,18 @@ float Fill(Ref<ProgressBar> bar) {
                        bar->progressImageRectTransform->SizeDelta().x);
 }
 
+// A save may hold any level: the reward, and twice it, stay balances.
+TEST(TakePhotoRewardTest, TheRewardOfAnyLevelIsABalanceThatCanBeDoubled) {
+    struct Case {
+        int stars, level, coins;
+    };
+    for (const Case& each : {Case{3, 4, 320}, Case{3, 1'000'000'000, TakePhotoWindow::MOST_COINS},
+                             Case{1, std::numeric_limits<int>::max(), TakePhotoWindow::MOST_COINS},
+                             Case{2, -1'000'000, 0}, Case{1, std::numeric_limits<int>::min(), 0}}) {
+        EXPECT_EQ(TakePhotoWindow::calcCoin(each.stars, each.level), each.coins) << each.level;
+    }
+}
+
 TEST_F(TakePhotoStepTest, EachScoreGivesItsStarsAndCoinsAndNextPaysThemAndEndsTheLevel) {
     struct Case {
         int score, stars, coins;

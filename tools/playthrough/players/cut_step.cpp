@@ -2,6 +2,7 @@
 // is through, and again after the turn. With --miss, the day's first cuts are tapped too early, from day 2
 // on, and the cut's fail window is answered with its replay button.
 #include "steps/cut/cut_step.h"
+#include "platform/base/time.h"
 #include "platform/render/camera.h"
 #include "playthrough/player.h"
 #include "progression/hud/fail_window.h"
@@ -11,6 +12,9 @@ namespace {
 
 // How far before the blade a tap that is to miss is made: well outside the error range.
 constexpr float MISS_EARLY = 0.0075f;
+// Longer than the step ever keeps the nut still before a slide, between the cuts, so a nut that stands
+// still for longer has slid before the player came to it (after the monkey, say) and waits for the tap.
+constexpr double LONGEST_STILL_SECONDS = 3;
 
 // The cut's play, which the step's player and its window's share.
 class Cut {
@@ -19,6 +23,7 @@ public:
         if (step != current) {
             current = step;
             slid = pressed = false;
+            stillSince.reset();
         }
         if (turn.Level() != level) {
             level = turn.Level();
@@ -31,10 +36,11 @@ public:
                 return turn.WaitFor("the saw to be through");
             hand.Release();
             pressed = slid = false;
+            stillSince.reset();
             return;
         }
         if (!slid) {
-            if (!cuttable->IsMoving()) return turn.WaitFor("the nut to slide in");
+            if (!cuttable->IsMoving() && !stoodStillTooLong()) return turn.WaitFor("the nut to slide in");
             slid = true;
         }
         if (!ReadyToTap(turn, *cuttable)) return turn.WaitFor("the mark to come under the blade");
@@ -58,6 +64,11 @@ private:
         return std::abs(distance) < cuttable.errorRange / 2;
     }
 
+    bool stoodStillTooLong() {
+        if (!stillSince) stillSince = Time::UnscaledNow();
+        return Time::UnscaledNow() - *stillSince > LONGEST_STILL_SECONDS;
+    }
+
     // The first cut of a step shows the right mark.
     int cutOfStep() const {
         return current->cuttable->CurrentMarchingAnts() == current->cuttable->marchingAntsRight ? 0 : 1;
@@ -65,6 +76,8 @@ private:
 
     Ref<CutStep> current;
     bool slid = false, pressed = false;
+    // Since when the nut has stood still before a slide.
+    std::optional<double> stillSince;
     int level = -1, missed = 0;
 };
 
