@@ -123,8 +123,10 @@ Routine CutStep::StartStep() {
 
         // The first day's blank waits under the blade for the tap, which may come in the very frame in which
         // it stops.
-        co_await WaitUntil(
-            [this, level] { return (level != 0 || cuttable->IsPerfect()) && PressedOnWork(); });
+        const auto tapped = [this, level] {
+            return (level != 0 || cuttable->IsPerfect()) && PressedOnWork();
+        };
+        co_await WaitUntil(tapped);
 
         mainWindow->HideTips();
         cuttable->StopMove();
