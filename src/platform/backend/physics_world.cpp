@@ -572,7 +572,8 @@ void Sweep(Worlds& world, ProxyImpl& mover, std::vector<Touch>& touches) {
         probe.setWorldTransform(between);
         world.touches.contactTest(&probe, contacts);
     }
-    for (const auto& [other, contact] : contacts.met) {
+    for (const auto& [proxy, contact] : contacts.met) {
+        const ProxyImpl* other = proxy;
         const bool touched =
             std::ranges::any_of(before.met, [&](const auto& seen) { return seen.first == other; });
         const bool known = touched || std::ranges::any_of(touches, [&](const Touch& touch) {

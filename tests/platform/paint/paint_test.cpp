@@ -154,7 +154,7 @@ TEST_F(Painting, BlendsOverReplacesOrAddsAndFadesWithHardness) {
     texture->Clear(BLACK);
     texture->Paint(brush);
     EXPECT_THAT(texture->Current()->GetPixelBilinear({0.5f + 0.2f, 0.5f}),
-                LooksLike(Color(0.5f, 0.5f, 0.5f)));
+                LooksLike(Color{0.5f, 0.5f, 0.5f}));
 }
 
 TEST_F(Painting, TheSecondUvSetCanLayOutThePaint) {
