@@ -17,6 +17,7 @@ using FrameworkUtilitiesTest = GameTest;
 
 std::vector<int> Draw(NonRepeatRandom& random, int count) {
     std::vector<int> ids;
+    ids.reserve(count);
     for (int i = 0; i < count; ++i) ids.push_back(random.RandomId());
     return ids;
 }

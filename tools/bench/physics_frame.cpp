@@ -31,7 +31,8 @@ void PhysicsFrame(benchmark::State& state) {
 
     for (int i = 0; i < PIECES; ++i) {
         const Ref<Node> piece = Node::Create("Piece");
-        piece->SetPosition({0.02f * static_cast<float>(i % 7 - 3), 0.52f + 0.012f * static_cast<float>(i / 7),
+        const int row = i / 7;
+        piece->SetPosition({0.02f * static_cast<float>(i % 7 - 3), 0.52f + 0.012f * static_cast<float>(row),
                             0.05f + 0.01f * static_cast<float>(i % 3)});
         if (i % 2 == 0) {
             piece->Add<BoxCollider>()->size = Vec3(0.01f);

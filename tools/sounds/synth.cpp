@@ -167,7 +167,7 @@ Signal Tone(double seconds, const Contour& hertz, const std::vector<double>& har
         // Each harmonic's sine follows from the two below it.
         const double twiceCosine = 2 * std::cos(phase);
         double below = 0, sine = std::sin(phase), total = 0;
-        for (size_t n = 1; n <= harmonics.size() && n * pitch < RATE / 2; ++n) {
+        for (size_t n = 1; n <= harmonics.size() && n * pitch < RATE / 2.0; ++n) {
             total += harmonics[n - 1] * sine;
             below = std::exchange(sine, twiceCosine * sine - below);
         }
@@ -203,7 +203,7 @@ Signal Crackle(double seconds, double perSecond, double hertz) {
 Signal Ring(double seconds, double hertz, std::initializer_list<Mode> modes, double attack) {
     Signal signal(seconds);
     for (const Mode& mode : modes) {
-        if (hertz * mode.ratio >= RATE / 2) continue;
+        if (hertz * mode.ratio >= RATE / 2.0) continue;
         const size_t length = std::min(SampleAt(seconds * mode.length), signal.samples.size());
         const auto step = std::polar(std::exp(-DECAY_DEPTH / length), TURN * hertz * mode.ratio / RATE);
         std::complex<double> wave = mode.gain;

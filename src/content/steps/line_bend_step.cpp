@@ -69,7 +69,8 @@ void Curl(bauble::Pose& pose, float share) {
 Asset<AnimatorController> BendController() {
     Asset<AnimatorController> controller = MakeAsset<AnimatorController>();
     controller->AddEmptyState("Rest");
-    for (auto [name, share] : {std::pair{"Correct", 1.f}, std::pair{"Incorrect", INCORRECT_SHARE}}) {
+    for (const auto& [name, curl] : {std::pair{"Correct", 1.f}, std::pair{"Incorrect", INCORRECT_SHARE}}) {
+        const float share = curl;
         AnimatorState& state =
             controller->AddState(MakeClip(name, 1, Loop::No, [share](bauble::Pose& pose, float time) {
                 Curl(pose, share * Clamp01(time));

@@ -202,7 +202,7 @@ Ref<Node> FaceGrinder() {
         Quad({0.056f, 0.056f}).Turned({0, 90, 0}).Moved({W / 2 - 0.9f * BODY - 0.001f, BODY_Y + 0.002f, 0});
     Ref<MeshRenderer> renderer = AddWith<MeshRenderer>(grinder.root, "Grinder");
     renderer->mesh = MakeAsset<Mesh>(ToMeshData({body, wheel, face}));
-    Asset<Material> look = Unlit(Color(1, 1, 1, 0.999f));
+    Asset<Material> look = Unlit(Color{1, 1, 1, 0.999f});
     look->SetMainTexture(Assets::Load<Sprite>("tools/grinder_face")->texture);
     renderer->materials = {kit::Paint(MINT, 0.35f), kit::Paint(Color::Hex(0xFFD27A), 0.8f), look};
     Ref<ParticleSystem> dizzy = AddParticles(

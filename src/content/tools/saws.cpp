@@ -169,7 +169,7 @@ Ref<Node> Laser() {
         Extrude({{-0.062f, 0.001f}, {0.062f, 0.001f}, {0.003f, BEAM}, {-0.003f, BEAM}}, 0.0008f, 0);
     const Shape edge = Limb({-0.062f, 0.0014f, 0}, {0.062f, 0.0014f, 0}, 0.0014f, 0.0014f, 8);
     const Shape core = Cylinder(0.0018f, BEAM, 0, 10).Moved({0, BEAM / 2, 0});
-    Asset<Material> light = Unlit(Color(1, 1, 1, 0.7f));
+    Asset<Material> light = Unlit(Color{1, 1, 1, 0.7f});
     light->cull = Cull::None;
     AddPart(saw.root, "Beam", fan.Tinted(PINK) + (edge + core).Tinted(Lighter(CORAL, 0.5f)), light);
     const Shape nozzle = Cone(0.005f, 0.014f, 0.026f, 0.001f, 20).Moved({0, BEAM + 0.013f, 0});

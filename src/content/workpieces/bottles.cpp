@@ -22,9 +22,8 @@ constexpr float THICKNESS = 0.0024f;
 constexpr float LIP = 0.008f;
 constexpr int AROUND = 8;
 constexpr int UP_ROWS = 5;
-// How far the grid's inner corners stray, as a share of a cell, round and up.
+// How far the grid's inner corners stray, as a share of a cell.
 constexpr float WAVER = 0.32f;
-constexpr float WAVER_UP = 0.18f;
 // The rest's pads lift the bottle this far off the mat.
 constexpr float LIFT = 0.008f;
 // The rows of shards in whose middle the three blows fall, so that each blow frees shards of its own, and

@@ -38,8 +38,6 @@ constexpr const char* SHOW_TRIGGER = "Show";
 // Where the piece hangs above the necklace's origin on the bench, and how large the necklace is there.
 constexpr float BENCH_PENDANT_HEIGHT = 0.236f;
 constexpr float BENCH_SCALE = 0.75f;
-// Worn, a little larger than life, so that the piece reads on a customer across the counter.
-constexpr float WORN_SCALE = 1.3f;
 
 Outline ShapeOf(int id) {
     switch (id) {

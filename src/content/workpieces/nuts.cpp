@@ -129,7 +129,7 @@ Asset<Mesh> RingMesh() {
 
 // A layer for the paint to come, which shows nothing until a step puts its own material there.
 Asset<Material> EmptyCoat() {
-    Asset<Material> material = Unlit(Color(1, 1, 1, 0));
+    Asset<Material> material = Unlit(Color{1, 1, 1, 0});
     material->queue = RenderQueue::OVERLAY;
     return material;
 }

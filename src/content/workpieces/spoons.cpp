@@ -202,7 +202,7 @@ Ref<MeshRenderer> AddPiece(Ref<Node> root, std::string name, const SpoonKind& ki
     piece->node->layer = Layer::Cuttable;
     piece->mesh = frames->frames[0];
     // A layer for the paint to come.
-    Asset<Material> coat = Unlit(Color(1, 1, 1, 0));
+    Asset<Material> coat = Unlit(Color{1, 1, 1, 0});
     coat->queue = RenderQueue::OVERLAY;
     piece->materials.push_back(coat);
     Ref<MeshSequencePlayer> player = piece->node->Add<MeshSequencePlayer>();

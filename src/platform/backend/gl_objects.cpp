@@ -139,8 +139,9 @@ void MeshBuffers::upload(const MeshData& data) {
         }
         glBufferSubData(GL_ARRAY_BUFFER, offset, stream.ByteCount(), stream.data);
         glEnableVertexAttribArray(location);
+        // GL takes the offset into the bound buffer as a pointer.
         glVertexAttribPointer(location, stream.floats, GL_FLOAT, GL_FALSE, 0,
-                              reinterpret_cast<void*>(offset));
+                              reinterpret_cast<void*>(offset));  // NOLINT(performance-no-int-to-ptr)
         offset += stream.ByteCount();
     }
 

@@ -183,8 +183,10 @@ void Draw(const DrawItem& item) {
     const size_t first = gl::MeshBuffers::Bind(*item.mesh).FirstIndex(item.submesh) + item.firstIndex;
     const auto drawWithout = [&](GLenum face) {
         glCullFace(face);
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(first * sizeof(uint32_t)));
+        // GL takes the offset into the bound index buffer as a pointer.
+        glDrawElements(
+            GL_TRIANGLES, count, GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(first * sizeof(uint32_t)));  // NOLINT(performance-no-int-to-ptr)
         ++drawCount;
     };
     if (item.material->cull == Cull::BackThenFront) drawWithout(GL_FRONT);

@@ -1,3 +1,6 @@
+// The only file that sees Bullet. It keeps two collision worlds: one of every collider, in which touches are
+// found and whose shapes queries test one by one, and one of the bodies and solid colliders, for motion. Each
+// ray is cut to a shape's bounding box before it is cast, so that a far ray still lands on a small face.
 #include "platform/backend/physics_world.h"
 
 #include <algorithm>
@@ -576,7 +579,8 @@ void Sweep(Worlds& world, ProxyImpl& mover, std::vector<Touch>& touches) {
         probe.setWorldTransform(between);
         world.touches.contactTest(&probe, contacts);
     }
-    for (const auto& [other, contact] : contacts.met) {
+    for (const auto& [proxy, contact] : contacts.met) {
+        const ProxyImpl* other = proxy;
         const bool touched =
             std::ranges::any_of(before.met, [&](const auto& seen) { return seen.first == other; });
         const bool known = touched || std::ranges::any_of(touches, [&](const Touch& touch) {

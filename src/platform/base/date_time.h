@@ -16,6 +16,7 @@ struct TimeSpan {
     int Minutes() const { return static_cast<int>(length / std::chrono::minutes(1) % 60); }
     int Seconds() const { return static_cast<int>(length / std::chrono::seconds(1) % 60); }
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the defaulted comparison for a 0 pointer.
     auto operator<=>(const TimeSpan&) const = default;
 };
 
@@ -41,6 +42,7 @@ public:
 
     DateTime operator+(TimeSpan span) const { return DateTime(point + span.length); }
     TimeSpan operator-(DateTime earlier) const { return {point - earlier.point}; }
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the defaulted comparison for a 0 pointer.
     auto operator<=>(const DateTime&) const = default;
 
 private:

@@ -25,7 +25,7 @@ Color Gradient::Evaluate(float time) const {
         colorKeys, time, [](const ColorKey& key) { return key.color.ToVec4(); }, Vec4(1));
     const float alpha = Between(
         alphaKeys, time, [](const AlphaKey& key) { return key.alpha; }, 1.f);
-    return Color(rgb.r, rgb.g, rgb.b, alpha);
+    return Color{rgb.r, rgb.g, rgb.b, alpha};
 }
 
 }  // namespace bauble

@@ -37,6 +37,7 @@ struct ObjectId {
         const detail::ObjectSlot& entry = detail::objectSlots[slot];
         return entry.generation == generation ? entry.object : nullptr;
     }
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the defaulted comparison for a 0 pointer.
     auto operator<=>(const ObjectId&) const = default;
 };
 

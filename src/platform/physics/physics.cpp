@@ -100,6 +100,7 @@ void Report(const std::vector<PhysicsWorld::Touch>& found) {
         now.emplace(PairKey{pair.first.Id(), pair.second.Id()}, std::move(pair));
     }
     std::vector<std::pair<Touching, Phase>> news;
+    news.reserve(now.size());
     for (const auto& [key, pair] : now)
         news.emplace_back(pair, touching.contains(key) ? Phase::Stay : Phase::Enter);
     for (const auto& [key, pair] : touching) {

@@ -1,5 +1,12 @@
 // Queries of the colliders in the world, and what colliders tell the components on their nodes. Queries see
 // the scene as it is at the call.
+//
+// Each frame's physics phase moves the bodies in steps short enough for a centimetre-sized piece to rest
+// still, then compares the pairs that touch with the last frame's, and only then calls the trigger and
+// collision listeners, so that a listener may destroy or hide anything. A convex collider that its node or a
+// kinematic body moved since the last look is also tried at poses along the straight way from where it stood:
+// a hammer that swings past a thin shard within one frame still touches it for that frame. What it touched
+// where it set out from is not counted again, and a collider that has just entered the world is not swept.
 #pragma once
 
 #include <optional>

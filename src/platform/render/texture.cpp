@@ -1,6 +1,7 @@
 #include "platform/render/texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <glm/gtc/packing.hpp>
 #include <stdexcept>
@@ -12,7 +13,7 @@
 namespace bauble {
 namespace {
 
-uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); }
+uint8_t ToByte(float value) { return static_cast<uint8_t>(std::lround(Clamp01(value) * 255)); }
 float FromByte(uint8_t value) { return value / 255.0f; }
 
 int Wrapped(int index, int size, TextureWrap wrap) {

@@ -70,7 +70,8 @@ void Place(TextLayout& layout, const std::vector<Line>& lines, const Font& font,
            const Rect& box) {
     const float em = layout.fontSize;
     const float fromLeft = float(int(format.alignment) % 3) / 2;
-    const float fromTop = float(int(format.alignment) / 3) / 2;
+    const int row = int(format.alignment) / 3;
+    const float fromTop = float(row) / 2;
     // Capitals sit in the middle of their line, so that a label looks centred on its button.
     const float firstBaseline = (LineHeight(font) + font.CapHeight()) / 2 * em;
     float baseline = box.max.y - (box.Size().y - layout.size.y) * fromTop - firstBaseline;

@@ -12,6 +12,7 @@ const CustomerData* FindByName(const std::vector<CustomerData>& list, std::strin
 
 std::vector<std::string> NamesOf(const std::vector<CustomerData>& list) {
     std::vector<std::string> names;
+    names.reserve(list.size());
     for (const CustomerData& data : list) names.push_back(data.CustomerName);
     return names;
 }

@@ -8,7 +8,7 @@
 
 namespace bauble {
 
-class AnimatorController;
+struct AnimatorController;
 
 struct CustomerData {
     // Unique. A VIP's contains "vip".

@@ -11,6 +11,7 @@ const std::vector<DailyRewadData>& DailyRewardConfig::Table() {
                                                    700, 800,  800, 500, 500,  800,  800, 500, 600,
                                                    800, 1000, 800, 800, 1000, 1000, 1200};
         std::vector<DailyRewadData> table;
+        table.reserve(DAY_COUNT);
         for (int i = 0; i < DAY_COUNT; ++i) table.push_back({i + 1, COINS[i]});
         return table;
     }();

@@ -87,7 +87,7 @@ void DailyRewardWindows::RefreshUi() {
         item->Text_num->text =
             fmt::format(fmt::runtime(claimed ? "<color=#ffffff>{0}</color>" : "<color=#593785>{0}</color>"),
                         day->CoinNum);
-        item->Text_num->shadowColor = claimed ? Color(0.35f, 0.22f, 0.52f, 0.8f) : CLEAR;
+        item->Text_num->shadowColor = claimed ? Color{0.35f, 0.22f, 0.52f, 0.8f} : CLEAR;
         if (next) {
             item->PlayAnim();
             OnClaim.Add(item.Get(), &DailyRewardItem::ListenClaimEvent);

@@ -189,8 +189,8 @@ Routine GameController::ShowJewel(int stars, FinalObjectiveType jeweltype) {
 Routine GameController::fadeLoadScene(bool isShow) {
     const float from = Graphics::Brightness();
     const float to = isShow ? 0 : FADED_OUT_BRIGHTNESS;
-    co_await Tween::Value(node, 0, 1, FADE_SECONDS,
-                          [from, to](float t) { Graphics::SetBrightness(Lerp(from, to, t)); });
+    const auto fade = [from, to](float t) { Graphics::SetBrightness(Lerp(from, to, t)); };
+    co_await Tween::Value(node, 0, 1, FADE_SECONDS, fade);
 }
 
 const char* GameController::getLevelName(MechanicType type) {

@@ -41,7 +41,8 @@ void HorizontalScrollMenu::fillMenuContent(const std::vector<MenuItemData>& item
     }
 
     std::vector<MenuItemData> ordered = items;
-    const auto firstLocked = std::ranges::stable_partition(ordered, &MenuItemData::IsUnlocked).begin();
+    const auto firstLocked = std::stable_partition(ordered.begin(), ordered.end(),
+                                                   [](const MenuItemData& item) { return item.IsUnlocked; });
     if (enableReverseMenu) std::reverse(ordered.begin(), firstLocked);
 
     menuItem->node->SetParent(content, Keep::Local);

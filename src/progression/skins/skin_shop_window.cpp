@@ -13,6 +13,7 @@
 #include "progression/flow/game_manager.h"
 #include "progression/skins/skin_item.h"
 #include "shell/utilities/game_util.h"
+#include "shell/utilities/utils.h"
 
 namespace bauble {
 namespace {
@@ -39,22 +40,6 @@ constexpr int PREVIEW_SIZE = 512;
 [[maybe_unused]] constexpr int DEVELOPER_LARGE_GIFT = 2005;
 // Far from every scene, and from the studio of the menu pictures.
 const Vec3 STUDIO{0, -2000, 0};
-
-void PutOnLayer(Ref<Node> node, Layer layer) {
-    node->layer = layer;
-    for (Ref<Node> child : node->Children()) PutOnLayer(child, layer);
-}
-
-std::optional<Bounds> BoundsOf(Ref<Node> model) {
-    std::optional<Bounds> bounds;
-    for (Ref<MeshRenderer> renderer : model->GetAllInChildren<MeshRenderer>()) {
-        const Bounds each = renderer->WorldBounds();
-        if (!bounds) bounds = each;
-        bounds->Encapsulate(each.min);
-        bounds->Encapsulate(each.max);
-    }
-    return bounds;
-}
 
 }  // namespace
 
@@ -187,8 +172,8 @@ void SkinShopWindow::ShowModel(const std::string& _value, bool isShowParticle) {
     const Ref<Node> pivot = Node::Create(_value, stage);
     pivot->SetLocalPosition({});
     const Ref<Node> model = Instantiate(original, pivot);
-    PutOnLayer(pivot, Layer::TakePhoto);
-    if (const std::optional<Bounds> bounds = BoundsOf(model)) {
+    Utils::SetLayerRecursively(pivot, Layer::TakePhoto);
+    if (const std::optional<Bounds> bounds = Utils::RenderedBounds(model)) {
         model->SetPosition(model->Position() - (bounds->Center() - pivot->Position()));
         const float radius = glm::length(bounds->Size()) / 2;
         const Ref<Node> eye = stageCamera->node;

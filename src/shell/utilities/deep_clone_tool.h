@@ -38,6 +38,7 @@ Asset<T> CloneByFields(const Asset<T>& original) {
 template <class T>
 std::vector<T> CloneByFields(const std::vector<T>& original) {
     std::vector<T> copy;
+    copy.reserve(original.size());
     for (const T& element : original) copy.push_back(CloneByFields(element));
     return copy;
 }

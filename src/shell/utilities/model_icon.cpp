@@ -5,6 +5,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/mesh_renderer.h"
+#include "shell/utilities/utils.h"
 
 namespace bauble {
 namespace {
@@ -17,23 +18,12 @@ constexpr float MARGIN = 1.06f;
 // Far from any scene, so that the camera sees nothing else on the layer.
 const Vec3 STUDIO{0, -1000, 0};
 
-void PutOnLayer(Ref<Node> node, Layer layer) {
-    node->layer = layer;
-    for (Ref<Node> child : node->Children()) PutOnLayer(child, layer);
-}
-
 Asset<Sprite> Render(std::string_view templateKey, Vec3 angles) {
     const Ref<Node> model = Instantiate(Assets::LoadTemplate(templateKey));
     model->SetPosition(STUDIO);
     model->SetEulerAngles(angles);
-    PutOnLayer(model, Layer::TakePhoto);
-    std::optional<Bounds> bounds;
-    for (Ref<MeshRenderer> renderer : model->GetAllInChildren<MeshRenderer>()) {
-        const Bounds each = renderer->WorldBounds();
-        if (!bounds) bounds = each;
-        bounds->Encapsulate(each.min);
-        bounds->Encapsulate(each.max);
-    }
+    Utils::SetLayerRecursively(model, Layer::TakePhoto);
+    const std::optional<Bounds> bounds = Utils::RenderedBounds(model);
 
     const Ref<Node> eye = Node::Create("IconCamera");
     eye->SetActive(false);

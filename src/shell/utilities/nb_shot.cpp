@@ -17,7 +17,7 @@ Vec2 ScreenPixels() { return glm::floor(Screen::Size()); }
 
 // What the camera sees at this size; its own target is left as it was.
 Asset<Texture> Draw(Ref<Camera> camera, int width, int height) {
-    const Asset<Texture> target = MakeAsset<Texture>(std::max(1, width), std::max(1, height));
+    Asset<Texture> target = MakeAsset<Texture>(std::max(1, width), std::max(1, height));
     if (!camera) return target;
     const OptionalAsset<Texture> own = camera->targetTexture;
     camera->targetTexture = target;
@@ -29,10 +29,10 @@ Asset<Texture> Draw(Ref<Camera> camera, int width, int height) {
 // The part of the picture inside the rectangle, in its pixels from the bottom left.
 Asset<Texture> Read(const Texture& picture, Rect rect, bool opaque, int sampling = 1) {
     const int width = std::max(1, int(rect.Size().x)), height = std::max(1, int(rect.Size().y));
-    const Asset<Texture> part = MakeAsset<Texture>(width, height);
+    Asset<Texture> part = MakeAsset<Texture>(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            Color sum(0, 0, 0, 0);
+            Color sum{0, 0, 0, 0};
             for (int sy = 0; sy < sampling; ++sy) {
                 for (int sx = 0; sx < sampling; ++sx) {
                     sum = sum + picture.GetPixel((int(rect.min.x) + x) * sampling + sx,
@@ -102,7 +102,7 @@ Asset<Texture> CaptureCameras(Rect rect, const std::vector<Ref<Camera>>& cameras
 }
 
 Asset<Texture> ScaleTexture(const Texture& source, int targetWidth, int targetHeight) {
-    const Asset<Texture> scaled = MakeAsset<Texture>(targetWidth, targetHeight, source.Format());
+    Asset<Texture> scaled = MakeAsset<Texture>(targetWidth, targetHeight, source.Format());
     for (int y = 0; y < scaled->Height(); ++y) {
         for (int x = 0; x < scaled->Width(); ++x) {
             scaled->SetPixel(x, y,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/node.h"
 #include "platform/tweens/tween.h"
 
@@ -18,6 +21,18 @@ inline void ResetTransformWithAnimation(Ref<Node> trans, float time) { Tween::To
 inline void SetLayerRecursively(Ref<Node> obj, Layer newLayer) {
     if (!obj) return;
     for (Ref<Node> node : obj->Subtree()) node->layer = newLayer;
+}
+
+// The box round the world bounds of every mesh renderer on the node's active part; none when it has none.
+inline std::optional<Bounds> RenderedBounds(Ref<Node> root) {
+    std::optional<Bounds> bounds;
+    for (Ref<MeshRenderer> renderer : root->GetAllInChildren<MeshRenderer>()) {
+        const Bounds each = renderer->WorldBounds();
+        if (!bounds) bounds = each;
+        bounds->Encapsulate(each.min);
+        bounds->Encapsulate(each.max);
+    }
+    return bounds;
 }
 
 }  // namespace bauble::Utils

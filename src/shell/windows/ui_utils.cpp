@@ -54,7 +54,7 @@ Ref<Node> InstantiateUnder(Ref<Node> original, Ref<Node> parent) {
 }
 
 Asset<Texture> ScaleTexture(Asset<Texture> source, int targetWidth, int targetHeight) {
-    const auto scaled = MakeAsset<Texture>(targetWidth, targetHeight, source->Format());
+    auto scaled = MakeAsset<Texture>(targetWidth, targetHeight, source->Format());
     for (int y = 0; y < targetHeight; ++y) {
         for (int x = 0; x < targetWidth; ++x) {
             scaled->SetPixel(x, y, source->GetPixelBilinear(Vec2(x, y) / scaled->Size()));

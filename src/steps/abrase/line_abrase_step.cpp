@@ -7,6 +7,7 @@
 #include "shell/sound/sounds_clip.h"
 #include "shell/windows/ui_manager.h"
 #include "shell/windows/ui_utils.h"
+#include "steps/abrase/grind_phase.h"
 #include "steps/framework/fail_prompt.h"
 
 namespace bauble {
@@ -163,19 +164,9 @@ void LineAbraseStep::updateMesh(float y) {
 }
 
 void LineAbraseStep::updateProgressBar(float cur, float p1, float p2, float p3, float p4) {
-    isPerfect = false;
-    if (p1 > 0) {
-        if (p2 < cur && cur <= p1) {
-            abraseProgress = (p1 - cur) / (p1 - p2);
-        } else if (p3 < cur && cur <= p2) {
-            isPerfect = true;
-            abraseProgress = 1 + (p2 - cur) / (p2 - p3);
-        } else if (p4 < cur && cur <= p3) {
-            abraseProgress = 2 + (p3 - cur) / (p3 - p4);
-        } else if (cur <= p4) {
-            abraseProgress = 3;
-        }
-    }
+    const GrindPhase phase = MeasureGrindPhase(cur, p1, p2, p3, p4, false);
+    isPerfect = phase.perfect;
+    if (phase.progress) abraseProgress = *phase.progress;
     if (abraseProgress >= 1) abraserWindow->ShowDoneButton(true);
     changeCutlinePorjector(isPerfect);
     abraserWindow->SetPhaseBarProgress(abraseProgress);

@@ -72,9 +72,9 @@ Routine TrayStep::displayStuff(bool isShow) {
     tray->SetRotation(LookRotation({1, 0, 0}, UP));
     const Vec3 from = isShow ? startOffset : endOffset;
     const Vec3 to = isShow ? endOffset : startOffset;
-    co_await Tween::Value(tray, 0, 1, 2 * glm::distance(endOffset, startOffset), [tray, from, to](float v) {
-        tray->SetLocalPosition(Lerp(from, to, Clamp01(v)));
-    }).SetEase(Ease::OutQuint);
+    const auto slide = [tray, from, to](float v) { tray->SetLocalPosition(Lerp(from, to, Clamp01(v))); };
+    co_await Tween::Value(tray, 0, 1, 2 * glm::distance(endOffset, startOffset), slide)
+        .SetEase(Ease::OutQuint);
     if (!isShow) tray->SetActive(false);
     tray->SetParent(parent, Keep::World);
     if (isShow) showHandUp(true);
@@ -147,16 +147,16 @@ Routine TrayStep::moveToFinalPosition(Ref<TrayItem> item, Ref<Node> parent, Vec3
     const Vec3 start = node->Position();
     const Vec3 startAngles = node->LocalEulerAngles();
     const Quat startRotation = node->LocalRotation();
-    co_await Tween::Value(node, 0, 1, glm::distance(start, goal) / speed,
-                          [node, start, goal, eulerToward, startAngles, startRotation, finalAngles](float v) {
-                              const float t = Clamp01(v);
-                              node->SetPosition(Lerp(start, goal, t));
-                              if (eulerToward) {
-                                  node->SetLocalEulerAngles(Lerp(startAngles, finalAngles, t));
-                              } else {
-                                  node->SetLocalRotation(Lerp(startRotation, Quat(), t));
-                              }
-                          });
+    const auto move = [node, start, goal, eulerToward, startAngles, startRotation, finalAngles](float v) {
+        const float t = Clamp01(v);
+        node->SetPosition(Lerp(start, goal, t));
+        if (eulerToward) {
+            node->SetLocalEulerAngles(Lerp(startAngles, finalAngles, t));
+        } else {
+            node->SetLocalRotation(Lerp(startRotation, Quat(), t));
+        }
+    };
+    co_await Tween::Value(node, 0, 1, glm::distance(start, goal) / speed, move);
     Haptics::Play(Haptic::Success);
     if (blinkParticle) {
         blinkParticle->node->SetPosition(goal);

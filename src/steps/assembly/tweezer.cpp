@@ -14,10 +14,11 @@ Routine Tweezer::clamp(float direction) {
     const Vec3 leftFrom = leftLegOriginAngle, rightFrom = rightLeftOriginAngle;
     const Vec3 leftTo = leftFrom + Vec3(angle * direction, 0, 0);
     const Vec3 rightTo = rightFrom - Vec3(angle * direction, 0, 0);
-    co_await Tween::Value(node, 0, 1, SECONDS, [left, right, leftFrom, rightFrom, leftTo, rightTo](float v) {
+    const auto turn = [left, right, leftFrom, rightFrom, leftTo, rightTo](float v) {
         left->SetLocalEulerAngles(Lerp(leftFrom, leftTo, Clamp01(v)));
         right->SetLocalEulerAngles(Lerp(rightFrom, rightTo, Clamp01(v)));
-    });
+    };
+    co_await Tween::Value(node, 0, 1, SECONDS, turn);
 }
 
 }  // namespace bauble

@@ -100,10 +100,11 @@ void LineBendStep::onStepBegin() {
 
 Routine LineBendStep::moveBend(bool down) {
     const Vec3 rest = bendWorkTable->LocalPosition();
-    co_await Tween::Value(bendWorkTable, 0, 1, STROKE_SECONDS, [this, rest, down](float v) {
+    const auto stroke = [this, rest, down](float v) {
         const Curve& curve = down ? bendDownAnimationCurve : bendUpAnimationCurve;
         bendWorkTable->SetLocalPosition({rest.x, curve.Evaluate(v), rest.z});
-    });
+    };
+    co_await Tween::Value(bendWorkTable, 0, 1, STROKE_SECONDS, stroke);
 }
 
 Routine LineBendStep::bendMoveDown() {

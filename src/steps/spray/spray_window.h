@@ -20,7 +20,7 @@ public:
     Asset<HorizontalScrollMenuConfig> MenuConfig() const { return menuConfig; }
     void SetMenuConfig(Asset<HorizontalScrollMenuConfig> config);
     void SetSprayMenuSelectedAction(ScrollMenuItem::SelectedAction action) {
-        sprayMenu->SetMenuSelectedAction(std::move(action));
+        sprayMenu->SetMenuSelectedAction(action);
     }
     // Makes that item the default, which selects it at once.
     void SetCurrentSprayMenuItem(int index) { sprayMenu->SetDefaultSelectedButton(index); }

@@ -60,7 +60,8 @@ TEST_F(KitMaterials, PolishedMetalGleamsMoreThanRoughOrMatt) {
                                                     Paint(CREAM),
                                                     Unlit(MINT)};
     const auto place = [](int i) {
-        return Vec3(float(i / 3) * 0.11f - 0.17f, 0.025f, float(1 - i % 3) * 0.056f);
+        const int column = i / 3;
+        return Vec3(float(column) * 0.11f - 0.17f, 0.025f, float(1 - i % 3) * 0.056f);
     };
     for (int i = 0; i < std::ssize(materials); ++i) Place(Sphere(0.025f, 40), materials[i], place(i));
 

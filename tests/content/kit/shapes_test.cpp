@@ -42,8 +42,9 @@ TEST(ShapesTest, SolidsAreClosedAndFaceOutwards) {
         {"hoop", Tube(hoop, 0.5f, Ends::Closed, 32), PI * PI},
         {"facet cut", FacetCut(cube, 2), 8},
     };
-    for (const auto& [name, shape, volume] : cases) {
+    for (const auto& [name, solid, volume] : cases) {
         SCOPED_TRACE(name);
+        const Shape& shape = solid;
         EXPECT_NEAR(Volume(shape), volume, 0.03f * volume);
         // Only a closed surface has the same volume from every origin.
         EXPECT_NEAR(Volume(shape.Moved({5, 7, 3})), Volume(shape), 0.002f * volume);

@@ -112,6 +112,7 @@ TEST_F(NutsTest, Pictures) {
     // As the cut sees them: lying along z, a flat down, their axis at the height of the cut; then as the
     // grind sees the ring, its axis towards the camera.
     std::vector<std::pair<std::string, kit::Pose>> models;
+    models.reserve(NUTS.size() + 1);
     for (const NutKind& kind : NUTS) models.push_back({kind.key, {{0, 0.5435f, 0}}});
     models.push_back({FINAL_RING, {{0, 0.5435f, 0}, {0, 90, 0}}});
     Ref<Camera> camera = kit::AddWith<Camera>(nullptr, "Camera");

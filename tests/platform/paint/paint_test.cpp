@@ -154,7 +154,7 @@ TEST_F(Painting, BlendsOverReplacesOrAddsAndFadesWithHardness) {
     texture->Clear(BLACK);
     texture->Paint(brush);
     EXPECT_THAT(texture->Current()->GetPixelBilinear({0.5f + 0.2f, 0.5f}),
-                LooksLike(Color(0.5f, 0.5f, 0.5f)));
+                LooksLike(Color{0.5f, 0.5f, 0.5f}));
 }
 
 TEST_F(Painting, TheSecondUvSetCanLayOutThePaint) {
@@ -250,7 +250,7 @@ TEST_F(Painting, TheCounterCountsTheSurfaceThatDiffers) {
     RunFrames();
     ASSERT_EQ(updates, 1) << "when it starts";
     const int64_t covered = counter->Total();
-    EXPECT_NEAR(covered, SIDE * SIDE / 2, SIDE);
+    EXPECT_NEAR(covered, SIDE * SIDE / 2.0, SIDE);
     EXPECT_FLOAT_EQ(counter->Ratio(), 1) << "white differs from clear everywhere";
 
     // Wipes the left quarter back to clear.
@@ -289,7 +289,7 @@ TEST_F(Painting, TheCounterCountsTheSurfaceThatDiffers) {
     EXPECT_EQ(readBack->GetPixels(), texture->Current()->GetPixels());
     counter->downsampleSteps = 2;
     counter->UpdateNow();
-    EXPECT_EQ(counter->ReadBack()->Size(), Vec2(SIDE / 4));
+    EXPECT_EQ(counter->ReadBack()->Size(), Vec2(SIDE / 4.f));
 }
 
 TEST_F(Painting, AProjectorCastsOnlyOntoLayersItDoesNotIgnore) {

@@ -90,7 +90,8 @@ TEST_F(CustomerShortcutsTest, TheMetaWindowsCloseButtonsLeaveTheCoinCounterClear
         return one.min.x < two.max.x && two.min.x < one.max.x && one.min.y < two.max.y &&
                two.min.y < one.max.y;
     };
-    for (const auto& [width, height] : {std::pair{540, 1260}, {540, 960}, {720, 960}}) {
+    for (const std::pair<int, int>& size : {std::pair{540, 1260}, {540, 960}, {720, 960}}) {
+        const int width = size.first, height = size.second;
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         StartPictures(width, height);
         Arrive(4, 1000);

@@ -61,7 +61,7 @@ TEST_F(SkinShopTest, OneCoinShortShowsThePriceInRedAndBuysNothing) {
     const Ref<SkinShopWindow> shop = Open(399);
     const Ref<SkinItem> saw2 = Cell(shop, "saw2");
     EXPECT_TRUE(saw2->mask->IsActive());
-    EXPECT_EQ(saw2->coinText->color, Color(1, 60 / 255.f, 74 / 255.f));
+    EXPECT_EQ(saw2->coinText->color, (Color{1, 60 / 255.f, 74 / 255.f}));
     saw2->UnlockButtonClicked();
     RunSeconds(0.5f);
     EXPECT_EQ(DailyRewardSave::CoinCount(), 399);

@@ -55,7 +55,7 @@ TEST_F(UnlockPanelTest, TheDoneButtonComesAfterASecondAndAnswersWithAPulse) {
 
 TEST_F(UnlockPanelTest, ItemsTakeTheLayoutForTheirTypeAndNumber) {
     using enum GameItemType;
-    const auto config = MakeAsset<UnlockConfig>();
+    auto config = MakeAsset<UnlockConfig>();
     Assets::Add<UnlockConfig>(UnlockConfig::KEY, [config] { return config; });
     const struct {
         GameItemType type;
@@ -100,7 +100,8 @@ TEST_F(UnlockPanelTest, AFeatureShowsItsAnimationOrElseItsIconOrElseNothing) {
 }
 
 TEST_F(UnlockPanelTest, ThePanelsFitEveryScreen) {
-    for (const auto& [width, height] : {std::pair{540, 1260}, {540, 960}, {720, 960}}) {
+    for (const std::pair<int, int>& size : {std::pair{540, 1260}, {540, 960}, {720, 960}}) {
+        const int width = size.first, height = size.second;
         StartPictures(width, height);
         const auto check = [&](Ref<UnlockPanelWindow> panel, const std::string& name) {
             RunSeconds(1.5f);

@@ -98,7 +98,7 @@ TEST_F(RelayComponentsTest, TheMeshOverlayDrawsEachVectorSetThatMatchesTheVertic
     EXPECT_THAT(lines[0].from, IsNear(Vec3(0, 1, 0), 1e-6f));
     EXPECT_THAT(lines[0].to - lines[0].from, IsNear(Normalized(Vec3(0.5f, 1, 0)) * 0.5f, 1e-6f));
     EXPECT_THAT(lines[1].from, IsNear(Vec3(2, 1, 0), 1e-6f));
-    EXPECT_EQ(lines[2].color, Color(0, 1, 0, 1));
+    EXPECT_EQ(lines[2].color, (Color{0, 1, 0, 1}));
     EXPECT_THAT(lines[5].to - lines[5].from, IsNear(Vec3(0, 0.5f, 0), 1e-6f));
     // The tangent's w turns the bitangent over.
     EXPECT_THAT(lines[4].to - lines[4].from, IsNear(Vec3(0, 0, 0.5f), 1e-6f));

@@ -12,8 +12,8 @@ protected:
     NBShotTest() {
         StartPictures(200, 100);
         camera->node->tag = "MainCamera";
-        camera->backgroundColor = Color(1, 0, 0, 1);
-        other->backgroundColor = Color(0, 0, 1, 0.5f);
+        camera->backgroundColor = Color{1, 0, 0, 1};
+        other->backgroundColor = Color{0, 0, 1, 0.5f};
         other->SetEnabled(false);
     }
 
@@ -24,20 +24,20 @@ protected:
 TEST_F(NBShotTest, CapturesTakeTheirSizeAndLeaveTheCameraAsItWas) {
     const Asset<Texture> half = NBShot::GetScreenShot(0.5f);
     EXPECT_EQ(std::pair(half->Width(), half->Height()), std::pair(100, 50));
-    EXPECT_LT(ColorDistance(half->GetPixel(10, 10), Color(1, 0, 0, 1)), 0.02f);
+    EXPECT_LT(ColorDistance(half->GetPixel(10, 10), Color{1, 0, 0, 1}), 0.02f);
     EXPECT_FALSE(camera->targetTexture);
 
     EXPECT_EQ(NBShot::GetScreenShotWithWidth(384)->Width(), 50);
     const Asset<Texture> part = NBShot::GetScreenShotWithRectaa({{10, 10}, {30, 20}});
     EXPECT_EQ(std::pair(part->Width(), part->Height()), std::pair(20, 10));
     const Asset<Texture> both = NBShot::CaptureCameras({{0, 0}, {4, 4}}, {camera, nullptr, other});
-    EXPECT_LT(ColorDistance(both->GetPixel(1, 1), Color(0.5f, 0, 0.5f, 1)), 0.02f);
+    EXPECT_LT(ColorDistance(both->GetPixel(1, 1), Color{0.5f, 0, 0.5f, 1}), 0.02f);
 }
 
 TEST_F(NBShotTest, TexturesScaleSmoothlyAndKeepTheirFiles) {
     Texture ramp(2, 1);
-    ramp.SetPixel(0, 0, Color(0, 0, 0, 1));
-    ramp.SetPixel(1, 0, Color(1, 1, 1, 1));
+    ramp.SetPixel(0, 0, Color{0, 0, 0, 1});
+    ramp.SetPixel(1, 0, Color{1, 1, 1, 1});
     const Asset<Texture> wide = NBShot::ScaleTexture(ramp, 4, 1);
     EXPECT_LT(wide->GetPixel(0, 0).r, wide->GetPixel(2, 0).r);
 

@@ -104,7 +104,9 @@ TEST_F(BranchChoiceTest, ALockedHolderShowsItsDayAndIgnoresTapsAndEachOpenBranch
     for (const auto& day : days) {
         SCOPED_TRACE(day.level);
         OpenHud(day.level);
-        const auto [choice, holder, decoration] = AddDecorationChoice();
+        const DecorationChoice made = AddDecorationChoice();
+        const Ref<ChooseDecorationStep> choice = made.choice;
+        const Ref<StandInStep> holder = made.holder, decoration = made.decoration;
 
         PlayBranch<ChooseDecorationWindow>(
             choice, day.picksHolder ? holder : decoration, day.picksHolder ? decoration : holder,

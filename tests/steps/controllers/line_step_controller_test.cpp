@@ -14,8 +14,6 @@
 namespace bauble {
 namespace {
 
-using testing::ElementsAre;
-
 class LineStepControllerTest : public PlayedLevelTest {
 protected:
     LineStepControllerTest() { options.mechanic = MechanicType::Spoon; }

@@ -82,8 +82,8 @@ TEST_F(SawFeedbackTest, SparksPlayTheirFeedbacksOrElseTheirMainParticlesAndTakeT
     sparks->Play();
     EXPECT_TRUE(metal->IsEmitting());
     EXPECT_FALSE(kitchen->IsEmitting());
-    sparks->ChangeColor(Color(0, 1, 0, 1));
-    EXPECT_EQ(metal->startColor, Color(0, 1, 0, 1));
+    sparks->ChangeColor(Color{0, 1, 0, 1});
+    EXPECT_EQ(metal->startColor, (Color{0, 1, 0, 1}));
     sparks->StopPlay();
     EXPECT_FALSE(metal->IsEmitting());
 
@@ -106,11 +106,11 @@ TEST_F(SawFeedbackTest, ASprayTintTakesTheChosenColourOntoEachSpraysRenderer) {
     Ref<ParticleSystem> spray = Node::Create("Spray", root)->Add<ParticleSystem>();
     spray->node->Add<ParticleRenderer>()->material = MakeAsset<Material>();
     tint->MatelSpray = {spray, nullptr};
-    tint->changeColor = {Color(1, 0, 0, 1), Color(0, 1, 0, 1)};
+    tint->changeColor = {Color{1, 0, 0, 1}, Color{0, 1, 0, 1}};
     tint->selectColor = 1;
     root->SetActive(true);
     RunFrames();
-    EXPECT_EQ(spray->node->Get<ParticleRenderer>()->material->MainColor(), Color(0, 1, 0, 1));
+    EXPECT_EQ(spray->node->Get<ParticleRenderer>()->material->MainColor(), (Color{0, 1, 0, 1}));
 }
 
 }  // namespace

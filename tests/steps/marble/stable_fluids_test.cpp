@@ -142,6 +142,7 @@ TEST_F(Flowing, ColourFollowsTheNeedle) {
 TEST_F(Flowing, LongWildStirStaysFinite) {
     RandomStream random(7);
     std::vector<Vec2> way;
+    way.reserve(400);
     for (int i = 0; i < 400; ++i) way.push_back({random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f)});
     // Frames of every length, a still one among them.
     Stir(way, 0.1f);

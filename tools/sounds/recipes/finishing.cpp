@@ -15,8 +15,9 @@ Signal Bubbles(double seconds, int count, double lowHertz, double highHertz) {
 }
 
 Signal Stirring(double seconds) {
+    const int bubbles = static_cast<int>(seconds * 13);
     return Hiss(seconds, Swing(1, 420, 900), 1.6) * Swing(2, 0.12, 0.35) +
-           Bubbles(seconds, static_cast<int>(seconds * 13), 260, 720);
+           Bubbles(seconds, bubbles, 260.0, 720.0);
 }
 
 // One short stretch of the needle. The step plays it over and over, so it swells and fades evenly.

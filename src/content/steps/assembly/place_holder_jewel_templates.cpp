@@ -89,7 +89,7 @@ Ref<Node> PlaceHolderJewelWindowTemplate() {
     window->leftTabButton->SetInteractable(false);
     // Opened by the first holder; until then it is dimmed.
     window->rightTabButton->SetEnabled(false);
-    window->rightTabButton->face->Get<Image>()->color = Color(0.55f, 0.55f, 0.6f, 0.7f);
+    window->rightTabButton->face->Get<Image>()->color = Color{0.55f, 0.55f, 0.6f, 0.7f};
     window->nextButton = AddButton(root, "Next", Bottom({310, TABS_Y}, ACTION_SIZE), "NEXT", SKY);
     window->nextButton->node->SetActive(false);
     window->doneButton = AddButton(root, "Done", Bottom({310, TABS_Y}, ACTION_SIZE), "DONE");

@@ -19,6 +19,7 @@ constexpr float VIEW_RAISE = 0.035f;
 
 Asset<HorizontalScrollMenuConfig> SpoonMenu() {
     std::vector<WorkpieceEntry> entries;
+    entries.reserve(workpieces::SPOONS.size());
     for (const workpieces::SpoonKind& kind : workpieces::SPOONS) entries.push_back({kind.id, kind.key});
     return WorkpieceMenu(GameItemType::Spoon, entries, "Spoon");
 }

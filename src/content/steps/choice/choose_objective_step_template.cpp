@@ -21,6 +21,7 @@ constexpr float VIEW_RAISE = 0.012f;
 
 Asset<HorizontalScrollMenuConfig> NutMenu() {
     std::vector<WorkpieceEntry> entries;
+    entries.reserve(workpieces::NUTS.size());
     for (const workpieces::NutKind& kind : workpieces::NUTS) entries.push_back({kind.id, kind.key});
     return WorkpieceMenu(GameItemType::Nut, entries, "Nut");
 }

@@ -18,7 +18,8 @@ class PeopleTest : public GameTest {
 protected:
     // In rows of four that face the camera.
     Ref<Node> Add(std::string_view name) {
-        const Vec3 place(0.95f * (count % 4 - 1.5f), -1.9f * (count / 4), 0);
+        const int row = count / 4;
+        const Vec3 place(0.95f * (count % 4 - 1.5f), -1.9f * float(row), 0);
         ++count;
         return kit::AddCopy(nullptr, people::TemplateKey(name), {place, {0, 180, 0}});
     }
@@ -34,6 +35,7 @@ protected:
 
 TEST_F(PeopleTest, EveryoneCanWearBothJewelsAndWavesThenRests) {
     std::vector<Ref<Node>> everyone;
+    everyone.reserve(people::CUSTOMERS.size() + people::VIPS.size());
     for (std::string_view name : people::CUSTOMERS) everyone.push_back(Add(name));
     for (std::string_view name : people::VIPS) everyone.push_back(Add(name));
     for (Ref<Node> person : everyone) person->Get<Animator>()->Play("hi");
