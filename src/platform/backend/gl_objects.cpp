@@ -37,6 +37,7 @@ void Upload(const Texture& texture) {
     if (!texture.HasBytes()) zeros.resize(size_t(texture.Width()) * texture.Height() * LARGEST_PIXEL);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), names.channels, names.type,
                     zeros.empty() ? texture.Bytes().data() : zeros.data());
+    if (zeros.empty()) texture.MarkUploaded();
 }
 
 struct Stream {
