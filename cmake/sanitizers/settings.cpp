@@ -10,8 +10,9 @@ extern "C" {
 // recent free.
 const char* __asan_default_options() { return "quarantine_size_mb=16"; }
 
-// What the system's libraries keep until the process ends; see the file.
-const char* __lsan_default_options() { return "suppressions=" BAUBLE_LEAK_SUPPRESSIONS; }
+// What the system's libraries keep until the process ends, see the file; quietly, since a run that leaks
+// nothing of ours should print nothing.
+const char* __lsan_default_options() { return "print_suppressions=0:suppressions=" BAUBLE_LEAK_SUPPRESSIONS; }
 
 // Libraries stay loaded until the end, so that a leak report can still name the library that allocated
 // the block and the suppressions can match it.
