@@ -20,7 +20,21 @@ if(BAUBLE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
                         -Wno-maybe-uninitialized)
     add_link_options(-fsanitize=address,undefined)
+    # The runtimes' settings and the leaks that are not ours, linked into each program by bauble_sanitized().
+    add_library(sanitizer_settings OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizers/settings.cpp)
+    target_compile_definitions(sanitizer_settings
+                               PRIVATE BAUBLE_LEAK_SUPPRESSIONS="${CMAKE_CURRENT_LIST_DIR}/sanitizers/leaks.supp")
 endif()
+
+# Gives the programs named the sanitizers' settings, in the build that has them.
+function(bauble_sanitized)
+    if(BAUBLE_SANITIZE)
+        foreach(program ${ARGN})
+            target_link_libraries(${program} PRIVATE sanitizer_settings)
+            target_link_options(${program} PRIVATE -Wl,--export-dynamic-symbol=dlclose)
+        endforeach()
+    endif()
+endfunction()
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -1,5 +1,7 @@
 #include "playthrough/playthrough.h"
 
+#include <sys/resource.h>
+
 #include <map>
 
 #include "platform/base/calendar.h"
@@ -43,6 +45,13 @@ std::string_view FirstScene(const std::string& scene) {
         {"single-scene", GameStepController::SCENE}};
     if (scene.empty()) return Game::FIRST_SCENE;
     return scenes.at(scene);
+}
+
+// The most that the process has held in memory at once, as the system counts it.
+long PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
 }
 
 std::unique_ptr<ScriptedSdk> makeSdk(ScriptedSdk::Ads ads) {
@@ -226,6 +235,7 @@ int Playthrough::Play() {
     else
         fmt::print("Played {} day{} from day {} in {} frames; coins: {}\n", options.days,
                    options.days == 1 ? "" : "s", firstLevel + 1, finger.Frames(), Account());
+    fmt::print("Peak resident memory: {} MB\n", PeakResidentMegabytes());
     return EXIT_SUCCESS;
 }
 

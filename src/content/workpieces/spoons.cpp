@@ -178,14 +178,23 @@ MeshData Frame(const HandleShape& shape, float cutLength, float ceiling, bool ke
 // the exact cut ground deeper and deeper.
 Asset<MeshSequence> Sequence(const HandleShape& shape, bool keptPart) {
     Asset<MeshSequence> sequence = MakeAsset<MeshSequence>();
+    float lastLength = -1, lastCeiling = -1;
     for (int i = 0; i < FRAMES; ++i) {
         const float time = float(i) / (FRAMES - 1);
         float length = CUT_LENGTH, ceiling = THICKNESS + PATTERN_HEIGHT;
         if (time < GRIND_TIME) {
             length = CUT_START_LENGTH - std::min(time, CUT_TIME_END) * CUT_DISTANCE_TO_TIME;
-        } else {
+        } else if (keptPart) {
+            // The grinder never reaches the cut-off part.
             ceiling -= (time - GRIND_TIME) * GRIND_DISTANCE_TO_TIME;
         }
+        // A frame that repeats the last shares its mesh, since six spoons' frames are kept for good.
+        if (length == lastLength && ceiling == lastCeiling) {
+            sequence->frames.push_back(sequence->frames.back());
+            continue;
+        }
+        lastLength = length;
+        lastCeiling = ceiling;
         Asset<Mesh> mesh = MakeAsset<Mesh>(Frame(shape, length, ceiling, keptPart));
         mesh->RecalculateNormals();
         mesh->RecalculateTangents();

@@ -66,16 +66,19 @@ bool Upload(const Texture& texture) {
     const int channels = texture.Format() == TextureFormat::RGBA8 ? 4
                          : texture.Format() == TextureFormat::R8  ? 1
                                                                   : 0;
-    if (texture.filter != TextureFilter::Mipmaps || !texture.HasBytes() || channels == 0) return false;
-    std::vector<uint8_t> level(texture.Bytes().begin(), texture.Bytes().end());
-    int width = texture.Width(), height = texture.Height();
-    for (int index = 1; width > 1 || height > 1; ++index) {
-        level = HalfLevel(level, width, height, channels);
-        width = std::max(width / 2, 1);
-        height = std::max(height / 2, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, width, height, names.channels, names.type, level.data());
+    const bool halved = texture.filter == TextureFilter::Mipmaps && zeros.empty() && channels != 0;
+    if (halved) {
+        std::vector<uint8_t> level(texture.Bytes().begin(), texture.Bytes().end());
+        int width = texture.Width(), height = texture.Height();
+        for (int index = 1; width > 1 || height > 1; ++index) {
+            level = HalfLevel(level, width, height, channels);
+            width = std::max(width / 2, 1);
+            height = std::max(height / 2, 1);
+            glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, width, height, names.channels, names.type, level.data());
+        }
     }
-    return true;
+    if (zeros.empty()) texture.MarkUploaded();
+    return halved;
 }
 
 struct Stream {

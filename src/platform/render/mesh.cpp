@@ -16,7 +16,22 @@ Vec3 UnitOr(Vec3 vector, Vec3 fallback) {
     return length > 0 ? vector / length : fallback;
 }
 
+// A model is built by appending, which leaves vectors up to twice as long as their data, and kept for good.
+void Fit(MeshData& data) {
+    const auto fit = [](auto& values) { values.shrink_to_fit(); };
+    fit(data.vertices);
+    fit(data.normals);
+    fit(data.tangents);
+    fit(data.uv);
+    fit(data.uv2);
+    fit(data.colors);
+    for (auto& indices : data.submeshes) fit(indices);
+    fit(data.boneWeights);
+}
+
 }  // namespace
+
+Mesh::Mesh(MeshData data) : data(std::move(data)) { Fit(this->data); }
 
 MeshData& Mesh::Edit() {
     ++version;

@@ -48,7 +48,8 @@ struct MeshData {
 class Mesh {
 public:
     Mesh() = default;
-    explicit Mesh(MeshData data) : data(std::move(data)) {}
+    // Keeps no more room than the data fills.
+    explicit Mesh(MeshData data);
 
     const MeshData& Data() const { return data; }
     // Marks the mesh as changed, so call it for each change rather than keeping the reference.

@@ -77,6 +77,12 @@ std::span<uint8_t> Texture::EditBytes() {
     return bytes;
 }
 
+void Texture::MarkUploaded() const {
+    if (keepsBytes || gpuIsNewer) return;
+    std::vector<uint8_t>().swap(bytes);
+    gpuIsNewer = true;
+}
+
 Asset<Texture> Texture::Clone() const {
     auto copy = MakeAsset<Texture>(width, height, format);
     copy->wrap = wrap;

@@ -28,6 +28,9 @@ public:
 
     TextureWrap wrap = TextureWrap::Clamp;
     TextureFilter filter = TextureFilter::Linear;
+    // False for a picture that is drawn and seldom read: once on the GPU, its bytes here are let go, and
+    // reading it later brings them back.
+    bool keepsBytes = true;
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -56,6 +59,8 @@ public:
     // For the backend.
     GpuCopy& OnGpu() const { return gpu; }
     void MarkDrawnInto() { gpuIsNewer = true; }
+    // The GPU now holds all of the picture: unless it keeps its bytes, the texture frees them.
+    void MarkUploaded() const;
     // False while the texture is all zero or lives on the GPU alone.
     bool HasBytes() const { return !bytes.empty(); }
 

@@ -49,6 +49,7 @@ Asset<Sprite> Sprite::FromPicture(const Texture& picture) {
         copy->SetPixels(picture.GetPixels());
     }
     SpreadColors(copy->EditBytes(), copy->Width(), copy->Height());
+    copy->keepsBytes = false;
     return MakeAsset<Sprite>(copy);
 }
 

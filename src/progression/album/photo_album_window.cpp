@@ -42,6 +42,8 @@ void PhotoAlbumWindow::OnEnable() {
 
 void PhotoAlbumWindow::OnDisable() {
     StopAllRoutines();
+    // The cells hold their photos decoded; showing the album again makes them anew.
+    TransformExtensions::RemoveAllChildren(scrollRoot->node);
     Sdk::Get().ShowBanner();
 }
 

@@ -9,7 +9,12 @@ namespace {
 Asset<Texture> readPhoto(const std::string& path) {
     const std::string png = Files::Read(path).value_or("");
     Asset<Texture> photo = Texture::DecodePng({reinterpret_cast<const uint8_t*>(png.data()), png.size()});
-    if (!photo) Files::KeepAsBad(path);
+    if (!photo) {
+        Files::KeepAsBad(path);
+        return nullptr;
+    }
+    // A photo is only shown: once on the GPU, its decoded bytes can go.
+    photo->keepsBytes = false;
     return photo;
 }
 

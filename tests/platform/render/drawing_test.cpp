@@ -159,6 +159,24 @@ TEST_F(Drawing, APictureDrawnSmallShowsTheMeanOfItsTexels) {
     }
 }
 
+TEST_F(Drawing, APictureLetsGoOfItsBytesOnceDrawnAndKeepsEveryEdit) {
+    Texture picture(4, 4), kept(4, 4), target(4, 4);
+    picture.keepsBytes = false;
+    for (Texture* source : {&picture, &kept}) {
+        source->SetPixel(1, 2, RED);
+        Graphics::Blit(*source, target);
+    }
+    EXPECT_FALSE(picture.HasBytes());
+    EXPECT_TRUE(kept.HasBytes());
+    EXPECT_THAT(picture.GetPixel(1, 2), LooksLike(RED));
+    // An edit after the bytes came back goes to the GPU with the rest of the picture.
+    picture.SetPixel(0, 0, GREEN);
+    Graphics::Blit(picture, target);
+    EXPECT_FALSE(picture.HasBytes());
+    EXPECT_THAT(target.GetPixel(0, 0), LooksLike(GREEN));
+    EXPECT_THAT(target.GetPixel(1, 2), LooksLike(RED));
+}
+
 TEST_F(Drawing, PastelsStayTrueAndShadowsFallAtAnyScale) {
     constexpr Color PASTEL = Color::Hex(0xA8EDD5);
     Ref<Node> ground = AddModel(kit::Quad({8, 8}).Turned({90, 0, 0}), kit::Matte(PASTEL))->node;
