@@ -74,7 +74,8 @@ bool Upload(const Texture& texture) {
             level = HalfLevel(level, width, height, channels);
             width = std::max(width / 2, 1);
             height = std::max(height / 2, 1);
-            glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, width, height, names.channels, names.type, level.data());
+            glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, width, height, names.channels, names.type,
+                            level.data());
         }
     }
     if (zeros.empty()) texture.MarkUploaded();
