@@ -29,6 +29,9 @@ constexpr float BEVEL = 0.0022f;
 // How rough the glass is before polishing: how far its surface strays, and how much its shading wavers.
 constexpr float ROUGHNESS = 0.0011f;
 constexpr float SHADING_WAVER = 0.45f;
+// The frost goes vertex by vertex as the sander takes them in, so the faces need vertices inside them too,
+// well closer together than the sander is wide.
+constexpr float POLISH_EDGE = 0.004f;
 constexpr int PATH_POINTS = 72;
 constexpr float DASHES = 26;
 // In front of the face, so the outline is never inside the glass.
@@ -77,7 +80,7 @@ Vec3 Stray(Vec3 p) {
 
 // The polished shape, with the rough one as its base and the way to the polished one as blend shape 0.
 Asset<Mesh> RoughAndPolished(const Outline& outline) {
-    MeshData polished = ToMeshData({Extrude(outline, T, BEVEL)});
+    MeshData polished = ToMeshData({Extrude(outline, T, BEVEL).Refined(POLISH_EDGE)});
     MeshData rough = polished;
     BlendShape toPolished{.name = "Polished"};
     for (size_t i = 0; i < rough.vertices.size(); ++i) {
