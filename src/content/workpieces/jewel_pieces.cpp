@@ -18,6 +18,7 @@
 #include "steps/glass/laserable_jewel_piece.h"
 #include "steps/glass/polish_jewel_step.h"
 #include "steps/items/item_lists.h"
+#include "steps/photo/take_photo_step.h"
 
 namespace bauble::workpieces {
 namespace {
@@ -285,8 +286,10 @@ Ref<Node> Necklace(const PieceKind& kind) {
     // On the bench it faces the camera, which looks along +x, a little smaller than worn; on a customer it
     // hangs at the breastbone.
     const kit::Pose onBench{{0, BENCH_PENDANT_HEIGHT, 0}, {0, 90, 0}, Vec3(BENCH_SCALE)};
-    // What the photo looks at, a little above the piece.
-    AddNode(root, "NecklacePackingPoint", {{0, BENCH_PENDANT_HEIGHT + 0.012f, 0}});
+    // The photo looks a little above the piece, the rise that it adds to this point: the piece large in the
+    // middle, and the chain rising from it out of the picture.
+    constexpr float PHOTO_FOCUS = BENCH_PENDANT_HEIGHT + 0.007f;
+    AddNode(root, "NecklacePackingPoint", {{0, PHOTO_FOCUS - TakePhotoStep::NECKLACE_FOCUS_RISE, 0}});
     holder->placeJewelConnectionPoint = AddNode(root, "PlaceJewelConnectionPoint", onBench);
     holder->necklacePoint = AddNode(root, "NecklacePoint", onBench);
     holder->endingShowConnectionPoint =
