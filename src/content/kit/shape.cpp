@@ -1,6 +1,7 @@
 #include "content/kit/shape.h"
 
 #include <algorithm>
+#include <map>
 #include <unordered_map>
 
 namespace bauble::kit {
@@ -130,6 +131,45 @@ Shape Shape::Smoothed(float creaseAngle) const {
         }
         shape.triangles.push_back(*same);
     }
+    return shape;
+}
+
+Shape Shape::Refined(float longestEdge) const {
+    Shape shape;
+    shape.vertices = vertices;
+    // Keyed by the two ends, so that the triangles on either side of an edge share its middle.
+    std::map<std::pair<uint32_t, uint32_t>, uint32_t> middles;
+    const auto length = [&](uint32_t a, uint32_t b) {
+        return glm::distance(shape.vertices[a].position, shape.vertices[b].position);
+    };
+    const auto middle = [&](uint32_t a, uint32_t b) {
+        const auto [it, isNew] =
+            middles.try_emplace(std::minmax(a, b), static_cast<uint32_t>(shape.vertices.size()));
+        if (isNew) {
+            const Vertex &from = shape.vertices[a], &to = shape.vertices[b];
+            shape.vertices.push_back({(from.position + to.position) / 2.f,
+                                      Normalized(from.normal + to.normal), (from.uv + to.uv) / 2.f,
+                                      (from.color + to.color) * 0.5f});
+        }
+        return it->second;
+    };
+    // The longest edge first, which keeps the pieces from growing thin.
+    const std::function<void(uint32_t, uint32_t, uint32_t)> split = [&](uint32_t a, uint32_t b, uint32_t c) {
+        const float ab = length(a, b), bc = length(b, c), ca = length(c, a);
+        if (std::max({ab, bc, ca}) <= longestEdge) {
+            shape.triangles.insert(shape.triangles.end(), {a, b, c});
+        } else if (ab >= bc && ab >= ca) {
+            const uint32_t m = middle(a, b);
+            split(a, m, c);
+            split(m, b, c);
+        } else if (bc >= ca) {
+            split(b, c, a);
+        } else {
+            split(c, a, b);
+        }
+    };
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3)
+        split(triangles[i], triangles[i + 1], triangles[i + 2]);
     return shape;
 }
 

@@ -51,6 +51,10 @@ public:
     // New normals. This may split vertices, and drops triangles without area.
     Shape Smoothed(float creaseAngle = CREASE_ANGLE) const;
     Shape Faceted() const { return Smoothed(0.5f); }
+    // Splits every edge longer than `longestEdge` at its middle until none is, so that what is shaded or
+    // moved vertex by vertex follows the surface closely. Edges that lie at one place split alike, so no
+    // crack opens.
+    Shape Refined(float longestEdge) const;
 
     Shape& operator+=(const Shape& other);
     friend Shape operator+(Shape shape, const Shape& other) { return std::move(shape += other); }

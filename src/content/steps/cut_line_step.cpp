@@ -17,8 +17,9 @@ constexpr float TOP = stage::CUT_THROUGH_HEIGHT;
 // The board ends a little past the kerf, so that the cut-off part, pushed away along -z, tips off its edge
 // and drops instead of lying where it was cut.
 constexpr float BOARD_HALF_WIDTH = 0.06f, BOARD_NEAR = 0.32f, BOARD_FAR = -0.04f, KERF = 0.002f;
-// The blade's bottom waits this far above the board.
-constexpr float SAW_REST = 0.03f;
+// The blade's bottom waits this far above the board: low, so that from the camera the resting blade seems
+// to cross the handle where it will cut, and the guide's green is seen coming before it.
+constexpr float SAW_REST = 0.012f;
 // The lines are cast from above the spoon.
 constexpr float LINE_HEIGHT = 0.05f;
 
@@ -97,8 +98,9 @@ Ref<Node> CutLineStepTemplate() {
     step->sawConfig = Assets::Load<SawConfig>(SawConfig::KEY);
     step->lineCutParticleColorConfig = Assets::Load<LineCutParticleColorConfig>(SPOON_SPARK_COLORS);
 
-    // Turned off the saw's plane, which seen edge-on would read as a line, and looking down on the spoon.
-    constexpr float PITCH = 40, YAW = 70, DISTANCE = 0.5f;
+    // Turned a little off the saw's plane, which seen edge-on would read as a line, and looking down on the
+    // spoon. Any further off, and the blade would seem to stand before or behind its cut.
+    constexpr float PITCH = 40, YAW = 80, DISTANCE = 0.5f;
     const Vec3 lookAt{0, TOP + 0.02f, 0.01f};
     const Vec3 forward{std::sin(glm::radians(YAW)) * std::cos(glm::radians(PITCH)),
                        -std::sin(glm::radians(PITCH)),

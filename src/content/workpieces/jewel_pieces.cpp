@@ -18,6 +18,7 @@
 #include "steps/glass/laserable_jewel_piece.h"
 #include "steps/glass/polish_jewel_step.h"
 #include "steps/items/item_lists.h"
+#include "steps/photo/take_photo_step.h"
 
 namespace bauble::workpieces {
 namespace {
@@ -29,6 +30,9 @@ constexpr float BEVEL = 0.0022f;
 // How rough the glass is before polishing: how far its surface strays, and how much its shading wavers.
 constexpr float ROUGHNESS = 0.0011f;
 constexpr float SHADING_WAVER = 0.45f;
+// The frost goes vertex by vertex as the sander takes them in, so the faces need vertices inside them too,
+// well closer together than the sander is wide.
+constexpr float POLISH_EDGE = 0.004f;
 constexpr int PATH_POINTS = 72;
 constexpr float DASHES = 26;
 // In front of the face, so the outline is never inside the glass.
@@ -75,7 +79,7 @@ Vec3 Stray(Vec3 p) {
 
 // The polished shape, with the rough one as its base and the way to the polished one as blend shape 0.
 Asset<Mesh> RoughAndPolished(const Outline& outline) {
-    MeshData polished = ToMeshData({Extrude(outline, T, BEVEL)});
+    MeshData polished = ToMeshData({Extrude(outline, T, BEVEL).Refined(POLISH_EDGE)});
     MeshData rough = polished;
     BlendShape toPolished{.name = "Polished"};
     for (size_t i = 0; i < rough.vertices.size(); ++i) {
@@ -280,8 +284,10 @@ Ref<Node> Necklace(const PieceKind& kind) {
     // On the bench it faces the camera, which looks along +x, a little smaller than worn; on a customer it
     // hangs at the breastbone.
     const kit::Pose onBench{{0, BENCH_PENDANT_HEIGHT, 0}, {0, 90, 0}, Vec3(BENCH_SCALE)};
-    // What the photo looks at, a little above the piece.
-    AddNode(root, "NecklacePackingPoint", {{0, BENCH_PENDANT_HEIGHT + 0.012f, 0}});
+    // The photo looks a little above the piece, the rise that it adds to this point: the piece large in the
+    // middle, and the chain rising from it out of the picture.
+    constexpr float PHOTO_FOCUS = BENCH_PENDANT_HEIGHT + 0.007f;
+    AddNode(root, "NecklacePackingPoint", {{0, PHOTO_FOCUS - TakePhotoStep::NECKLACE_FOCUS_RISE, 0}});
     holder->placeJewelConnectionPoint = AddNode(root, "PlaceJewelConnectionPoint", onBench);
     holder->necklacePoint = AddNode(root, "NecklacePoint", onBench);
     holder->endingShowConnectionPoint =

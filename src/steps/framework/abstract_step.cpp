@@ -18,6 +18,13 @@ void AbstractStep::OnTargetChanged(Ref<Node> target, float time) {
     const Ref<Node> slot = GetTargetSlot();
     if (!slot) return;
     target->SetParent(slot, Keep::World);
+    // At once means before the frame is drawn: a fresh workpiece must not show for a frame where it was made.
+    if (time <= 0) {
+        target->SetLocalPosition(Vec3(0));
+        target->SetLocalRotation(Quat());
+        target->SetLocalScale(Vec3(1));
+        return;
+    }
     const Vec3 position = target->LocalPosition();
     const Quat rotation = target->LocalRotation();
     const Vec3 scale = target->LocalScale();

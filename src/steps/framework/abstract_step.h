@@ -40,7 +40,7 @@ protected:
     // Where the workpiece goes; empty leaves it where it is.
     virtual Ref<Node> GetTargetSlot() const = 0;
     // Moves the workpiece into the slot's origin over `time` seconds, with the slot's rotation and unit
-    // scale.
+    // scale; with no time, there and then.
     virtual void OnTargetChanged(Ref<Node> target, float time);
     void SwitchCamera(Ref<VirtualCamera> camera);
 };

@@ -94,6 +94,10 @@ void PolishJewelStep::updateMesh() {
     data.vertices = vertices;
     if (withNormals) data.normals = normals;
     if (withTangents) data.tangents = tangents;
+    // The frost shows on the vertices still to polish, the very ones that the progress waits for.
+    data.uv2.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i)
+        data.uv2[i].x = glm::distance(vertices[i], destinationVertices[i]) < SAME_POINT_DISTANCE ? 1.f : 0.f;
 }
 
 float PolishJewelStep::measure() const {
@@ -108,6 +112,7 @@ void PolishJewelStep::finishMesh() {
     data.vertices = vertices = destinationVertices;
     if (destinationNormals.size() == vertices.size()) data.normals = normals = destinationNormals;
     if (destinationTangents.size() == vertices.size()) data.tangents = tangents = destinationTangents;
+    data.uv2.assign(vertices.size(), Vec2(1, 0));
     if (const Ref<Paintable> paintable = polishableJewelPiece->node->Get<Paintable>()) {
         for (const Ref<PaintableTexture> texture : paintable->Textures()) texture->Clear(WHITE);
     }

@@ -15,7 +15,8 @@ namespace bauble {
 class MainWindow;
 
 // The part of a glass piece that is polished. Its SkinnedMeshRenderer's blend shape 0 is the polished
-// shape; its Paintable's texture is where the frost has gone; its material 2 is the sweep of light.
+// shape; its Paintable's texture is where the frost has gone, all of it once the polish is over; its
+// material 2 is the sweep of light.
 class PolishableJewelPiece : public Component {
 public:
     OptionalRef<ParticleSystem> PolishParticle;
@@ -46,7 +47,8 @@ public:
     float Score() const override { return score; }
     Routine StartStep() override;
 
-    // Snaps what the sander takes in, and counts what is polished.
+    // Snaps what the sander takes in, and counts what is polished. The mesh's second UV set then carries in
+    // its u whether each vertex is polished, 1, or still frosted, 0.
     void updateMesh();
     // Everything polished.
     void finishMesh();

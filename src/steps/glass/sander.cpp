@@ -58,7 +58,6 @@ void Sander::Update() {
             SoundManager::Instance->PlaySFX(SoundsClip::glass_polish_loop, true);
         }
         Haptics::Play(Haptic::MediumImpact);
-        if (brush) brush->PaintAt(DetectCollider->node->Position());
     } else if (const auto backdrop = Physics::Raycast(ray, Physics::RAY_REACH, {Layer::Spray})) {
         dstPosition = backdrop->point;
         dstNormal = backdrop->normal;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/paint/paint_sphere.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -22,10 +21,8 @@ public:
     OptionalRef<ParticleSystem> polishPartcile;
     // What polishes: every vertex inside it.
     Ref<Collider> DetectCollider;
-    // Clears the frost where the tool passes over the jewel, when given.
-    OptionalRef<PaintSphere> brush;
 
-    COPIED_FIELDS(Component, raycastLayerMask, polishPartcile, DetectCollider, brush)
+    COPIED_FIELDS(Component, raycastLayerMask, polishPartcile, DetectCollider)
 
     // Puts the particles under the sander, at its origin.
     void SetPolishParticle(Ref<ParticleSystem> value);

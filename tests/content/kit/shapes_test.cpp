@@ -1,5 +1,7 @@
 #include "content/kit/shapes.h"
 
+#include <map>
+
 #include "support/game_test.h"
 
 namespace bauble::kit {
@@ -55,6 +57,38 @@ TEST(ShapesTest, SolidsAreClosedAndFaceOutwards) {
             ASSERT_NEAR(glm::length(at(0).normal), 1, 1e-3f);
         }
     }
+}
+
+// The edges, taken by where their ends are, that do not run once each way, as on a closed surface.
+int Unmatched(const Shape& shape) {
+    std::map<std::pair<std::tuple<float, float, float>, std::tuple<float, float, float>>, int> runs;
+    const auto place = [](Vec3 p) { return std::tuple(p.x, p.y, p.z); };
+    for (size_t i = 0; i < shape.triangles.size(); i += 3) {
+        for (size_t k = 0; k < 3; ++k) {
+            ++runs[{place(shape.vertices[shape.triangles[i + k]].position),
+                    place(shape.vertices[shape.triangles[i + (k + 1) % 3]].position)}];
+        }
+    }
+    int unmatched = 0;
+    for (const auto& [edge, count] : runs) unmatched += runs[{edge.second, edge.first}] != count;
+    return unmatched;
+}
+
+TEST(ShapesTest, RefiningSplitsEveryLongEdgeAndLeavesNoCrack) {
+    const Shape heart = Extrude(Heart(1), 0.2f, 0.02f);
+    constexpr float LONGEST = 0.1f;
+    const Shape refined = heart.Refined(LONGEST);
+    EXPECT_GT(refined.vertices.size(), 2 * heart.vertices.size());
+    EXPECT_NEAR(Volume(refined), Volume(heart), 1e-4f * Volume(heart));
+    for (size_t i = 0; i < refined.triangles.size(); i += 3) {
+        for (size_t k = 0; k < 3; ++k) {
+            ASSERT_LE(glm::distance(refined.vertices[refined.triangles[i + k]].position,
+                                    refined.vertices[refined.triangles[i + (k + 1) % 3]].position),
+                      LONGEST + 1e-6f);
+        }
+    }
+    // An edge split on one side only would leave its halves and its whole unmatched.
+    EXPECT_EQ(Unmatched(refined), Unmatched(heart));
 }
 
 }  // namespace

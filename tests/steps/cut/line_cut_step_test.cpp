@@ -126,6 +126,30 @@ TEST_P(LineCutStepTest, LiftingTheFingerSendsTheSawBackUpAndTheNextPressSawsOnFr
     EXPECT_TRUE(step->IsPerfect());
 }
 
+TEST_P(LineCutStepTest, FromTheStepsCameraTheGuideIsGreenForAsLongBeforeTheRestingBladeAsAfterIt) {
+    step = Instantiate(Assets::LoadTemplate("CutLineStep"))->Get<LineCutStep>();
+    spoon = Instantiate(Assets::LoadTemplate(workpieces::SPOONS[1].key));
+    step->node->SetActive(true);
+    step->SetTarget(spoon);
+    step->StartRoutine(step->StartStep());
+    ASSERT_TRUE(RunUntil([&] { return step->IsSliding() && ToGo() <= 0; }, 6));
+    RunFrames();
+    const Ref<Camera> camera = Camera::Main();
+    const auto onScreen = [&](Vec3 world) { return Vec2(camera->WorldToScreenPoint(world)); };
+    // The mark on the top of the handle, and where the blade's edge, resting above it, seems to cross it.
+    const float top = step->objectiveCutPosition.y + workpieces::THICKNESS + workpieces::PATTERN_HEIGHT;
+    const Vec3 saw = step->cutter->node->Position();
+    const float guideZ = step->correctLineProjector->node->Position().z;
+    const Vec2 mark = onScreen({saw.x, top, guideZ});
+    const Vec2 near = onScreen(saw - Vec3(0.1f, 0, 0)), far = onScreen(saw + Vec3(0.1f, 0, 0));
+    const Vec2 blade = glm::mix(near, far, (mark.y - near.y) / (far.y - near.y));
+    // The tolerance on the screen, along the handle's way.
+    const float tolerance = glm::distance(mark, onScreen({saw.x, top, guideZ - step->correntPositionRange}));
+    EXPECT_LT(std::abs(blade.x - mark.x), 0.25f * tolerance)
+        << "the blade seems " << blade.x - mark.x << " pixels off the mark, the tolerance is " << tolerance;
+    EXPECT_GT(tolerance, 20) << "the green lasts long enough to be seen coming";
+}
+
 INSTANTIATE_TEST_SUITE_P(FrameRates, LineCutStepTest, testing::Values(20, 144));
 
 }  // namespace

@@ -48,13 +48,14 @@ TEST_F(AbstractStepTest, TheWorkpieceGlidesIntoTheSlotOrStaysWhereItIsWithoutOne
         step->slot->SetEulerAngles({0, 0, 30});
         const Ref<Node> piece = Workpiece();
         step->SetTarget(piece);
-        // It keeps its world pose until the tween first moves it.
-        EXPECT_THAT(piece->Position(), IsNear(Vec3(1, 2, 3), 1e-5f));
-        RunFrames();
         if (seconds > 0) {
+            // It keeps its world pose until the tween first moves it.
+            EXPECT_THAT(piece->Position(), IsNear(Vec3(1, 2, 3), 1e-5f));
+            RunFrames();
             EXPECT_GT(glm::distance(piece->Position(), step->slot->Position()), 0.1f);
             RunSeconds(seconds);
         }
+        // Without time, it is in the slot before any frame shows it where it was made.
         EXPECT_THAT(piece->LocalPosition(), IsNear(Vec3(0), 1e-5f));
         EXPECT_THAT(piece->LocalScale(), IsNear(Vec3(1), 1e-5f));
         EXPECT_LT(glm::angle(piece->Rotation() * glm::inverse(step->slot->Rotation())), 1e-3f);

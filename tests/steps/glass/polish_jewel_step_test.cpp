@@ -89,6 +89,52 @@ TEST_F(PolishTest, ASanderSwitchedOffWhilePolishingLeavesNoSound) {
     Release();
 }
 
+TEST_F(PolishTest, RubbingTheMiddleClearsTheMiddleAloneAndTheProgressCountsIt) {
+    StartPictures();
+    const Ref<PolishJewelStep> step = AddStep<PolishJewelStep>("PolishJewelStep");
+    Run(step, CutWorkpiece(0)->node);
+    ASSERT_TRUE(RunUntil([&] { return step->sander->IsEnabled(); }, 3));
+    Watch(step);
+    RunSeconds(1);
+    const Ref<Node> piece = step->Piece()->node;
+    const Bounds bounds = piece->Get<MeshRenderer>()->WorldBounds();
+    const Vec3 middle = bounds.Center();
+    // The sander reaches about a centimetre round the middle; the rim is beyond.
+    const float rim = 0.7f * std::max({bounds.Size().x, bounds.Size().y, bounds.Size().z}) / 2;
+    const Vec2 shift(Sander::SANDER_FINGER_OFFSET);
+    Press(OnScreen(middle) - shift);
+    for (int stroke = 0; stroke < 3; ++stroke) {
+        MoveTo(OnScreen(middle) - shift + Vec2(15, 0), 0.2f);
+        MoveTo(OnScreen(middle) - shift - Vec2(15, 0), 0.2f);
+    }
+    Release();
+    RunFrames();
+    TakePicture("polish_middle");
+
+    // The middle is counted: the faces have vertices inside them, not only round their rims.
+    EXPECT_GT(step->CurrentProgress(), 0.05f);
+    EXPECT_LT(step->CurrentProgress(), PolishJewelStep::DONE_PROGRESS);
+    // What shows clear is what is polished, and the rim is still frosted but where the sander came in.
+    const MeshData& shown = step->SourceMesh()->Data();
+    const std::vector<Vec3>& polished = step->DestinationMesh()->Data().vertices;
+    ASSERT_EQ(shown.uv2.size(), shown.vertices.size());
+    int clear = 0, rimPoints = 0, clearRim = 0;
+    for (size_t i = 0; i < shown.vertices.size(); ++i) {
+        const bool isPolished =
+            glm::distance(shown.vertices[i], polished[i]) < PolishJewelStep::SAME_POINT_DISTANCE;
+        ASSERT_EQ(shown.uv2[i].x, isPolished ? 1.f : 0.f);
+        clear += isPolished;
+        const Vec3 at = piece->LocalToWorld() * Vec4(shown.vertices[i], 1);
+        if (glm::distance(at, middle) > rim) {
+            ++rimPoints;
+            clearRim += isPolished;
+        }
+    }
+    EXPECT_GT(clear, 20);
+    EXPECT_GT(rimPoints, 100);
+    EXPECT_LT(clearRim, rimPoints / 5);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, PolishJewelStepTest, testing::Range(0, int(workpieces::PIECES.size())));
 
 TEST_F(GlassTest, APieceWithNothingToPolishCountsAsPolishedAtOnce) {

@@ -190,11 +190,6 @@ Ref<Sander> AddSander(Ref<Node> root) {
     volume->isTrigger = true;
     volume->radius = 0.0095f;
     sander->DetectCollider = volume;
-    Ref<PaintSphere> brush = sander->node->Add<PaintSphere>();
-    brush->color = WHITE;
-    brush->radius = 0.0095f;
-    brush->hardness = 0.7f;
-    sander->brush = brush;
     sander->raycastLayerMask = {Layer::Jewel};
     return sander;
 }

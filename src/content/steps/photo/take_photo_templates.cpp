@@ -13,8 +13,9 @@ namespace {
 using namespace kit;
 
 // Vertical fields of view, in degrees, for a jewel in the show's pose seen from the show's camera distance:
-// a ring, a packed ring, a necklace and a packed necklace.
-const std::vector<float> FIELDS_OF_VIEW{8, 13, 18, 24};
+// a ring, a packed ring, a necklace and a packed necklace. A necklace's piece fills about as much of the
+// picture as a ring does.
+const std::vector<float> FIELDS_OF_VIEW{8, 13, 9, 24};
 
 Ref<Node> TakePhotoStepTemplate() {
     Ref<Node> root = Node::Create(TakePhotoStep::TEMPLATE_KEY);
