@@ -121,66 +121,64 @@ Ref<Node> Chainsaw() {
     saw.Steel("Chain", Extrude(chain, 0.004f, 0.0008f, {bar}), 0.2f);
     AddPart(saw.root, "Bar", Extrude(bar, 0.003f, 0.0008f), Metal(Darker(STEEL_METAL, 0.35f), 0.3f));
     const Shape body = RoundedBox({0.12f, 0.08f, 0.05f}, 0.014f).Moved({0.15f, 0.046f, 0});
+    // The top handle lies low over the motor, so that the saw stands no taller than SAW_HEIGHT.
     const Shape handle =
-        Tube(Spline({{0.1f, 0.08f, 0}, {0.125f, 0.13f, 0}, {0.19f, 0.128f, 0}, {0.225f, 0.07f, 0}}), 0.008f,
+        Tube(Spline({{0.1f, 0.07f, 0}, {0.122f, 0.102f, 0}, {0.19f, 0.1f, 0}, {0.222f, 0.06f, 0}}), 0.008f,
              Ends::Closed, 12);
-    const Shape guard =
-        Extrude(RoundCorners({{0.085f, 0.02f}, {0.095f, 0.02f}, {0.1f, 0.125f}, {0.09f, 0.125f}}, 0.004f,
-                             Ends::Closed, 2),
-                0.05f, 0.004f);
+    const Shape guard = Extrude(RoundCorners({{0.085f, 0.02f}, {0.095f, 0.02f}, {0.1f, 0.1f}, {0.09f, 0.1f}},
+                                             0.004f, Ends::Closed, 2),
+                                0.05f, 0.004f);
     const Shape cap = Cylinder(0.016f, 0.054f, 0.004f, 18).Turned({90, 0, 0}).Moved({0.17f, 0.05f, 0});
     saw.Paint("Body", body.Tinted(TANGERINE) + handle.Tinted(INK) + guard.Tinted(INK) + cap.Tinted(CREAM),
               0.3f);
     return saw.root;
 }
 
-// A circular saw: a toothed disc under a guard, with its motor high on one side.
+// A trim saw: a small bare toothed disc, its motor and handle off to one side, clear of the work.
 Ref<Node> CircularSaw() {
     Saw saw = Begin(SAWS[3]);
-    constexpr float RADIUS = 0.094f, TEETH = 0.009f, CENTRE = RADIUS + TEETH;
-    // The arbor's nut turns with the disc and goes no lower.
-    const Shape hub = Cylinder(0.012f, 0.014f, 0.003f, 6).Turned({90, 0, 0}).Moved({0, CENTRE, 0});
-    saw.Steel("Disc", ToothedDisc(RADIUS, TEETH, 36, 0.0022f, 0.008f).Moved({0, CENTRE, 0}) + hub, 0.12f);
-    Outline hood;
-    for (int i = 0; i <= 16; ++i) {
-        const float a = glm::radians(12 + 156.f * i / 16);
-        hood.push_back(Vec2(0, CENTRE) + 0.112f * Vec2(std::cos(a), std::sin(a)));
-    }
-    for (int i = 16; i >= 0; --i) {
-        const float a = glm::radians(12 + 156.f * i / 16);
-        hood.push_back(Vec2(0, CENTRE) + 0.05f * Vec2(std::cos(a), std::sin(a)));
-    }
-    const Shape guard = Extrude(hood, 0.026f, 0.005f);
-    const Shape motor = Cylinder(0.03f, 0.05f, 0.008f, 24).Turned({90, 0, 0}).Moved({0, 0.152f, 0.036f});
-    const Shape handle = Tube(Spline({{-0.05f, 0.16f, 0.036f},
-                                      {-0.02f, 0.215f, 0.036f},
-                                      {0.045f, 0.21f, 0.036f},
-                                      {0.07f, 0.165f, 0.036f}}),
-                              0.009f, Ends::Closed, 12);
-    saw.Paint("Body", guard.Tinted(SKY) + motor.Tinted(GRAPE) + handle.Tinted(BERRY), 0.3f);
+    constexpr float RADIUS = 0.043f, TEETH = 0.005f, CENTRE = RADIUS + TEETH;
+    // A thin arbor washer, no thicker than the kerf's lips, that the disc carries through the work.
+    const Shape hub = Cylinder(0.008f, 0.004f, 0.001f, 6).Turned({90, 0, 0}).Moved({0, CENTRE, 0});
+    saw.Steel("Disc", ToothedDisc(RADIUS, TEETH, 28, 0.0022f, 0.005f).Moved({0, CENTRE, 0}) + hub, 0.12f);
+    const Shape motor =
+        Cylinder(0.026f, 0.04f, 0.008f, 24).Turned({90, 0, 0}).Moved({SAW_CLEAR_X + 0.035f, 0.05f, 0.008f});
+    const Shape handle = Tube(Spline({{0.075f, 0.062f, 0.008f},
+                                      {0.1f, 0.08f, 0.008f},
+                                      {0.145f, 0.076f, 0.008f},
+                                      {0.158f, 0.04f, 0.008f}}),
+                              0.008f, Ends::Closed, 12);
+    saw.Paint("Body", motor.Tinted(SKY) + handle.Tinted(BERRY), 0.3f);
     return saw.root;
 }
 
-// A laser torch: a fan of light from a finned head, its edge hot where it cuts.
+// A laser torch: a fan of light from a finned head held off to the side of the work, its edge hot where it
+// cuts. Only the light stands over the work, so that nothing of the torch rises above it.
 Ref<Node> Laser() {
     Saw saw = Begin(SAWS[4]);
-    constexpr float BEAM = 0.1f;
-    const Shape fan =
-        Extrude({{-0.062f, 0.001f}, {0.062f, 0.001f}, {0.003f, BEAM}, {-0.003f, BEAM}}, 0.0008f, 0);
+    // Where the light leaves the nozzle, and the head's axis, which points at the middle of the cut.
+    const Vec2 source(SAW_CLEAR_X + 0.01f, 0.055f);
+    const Vec2 along = glm::normalize(source - Vec2(0, 0.002f));
+    const Shape fan = Extrude(
+        {{-0.062f, 0.001f}, {0.062f, 0.001f}, source + Vec2(0.002f, -0.002f), source + Vec2(-0.002f, 0.002f)},
+        0.0008f, 0);
     const Shape edge = Limb({-0.062f, 0.0014f, 0}, {0.062f, 0.0014f, 0}, 0.0014f, 0.0014f, 8);
-    const Shape core = Cylinder(0.0018f, BEAM, 0, 10).Moved({0, BEAM / 2, 0});
+    const Shape core = Limb({0, 0.002f, 0}, {source, 0}, 0.0018f, 0.0018f, 10);
     Asset<Material> light = Unlit(Color{1, 1, 1, 0.7f});
     light->cull = Cull::None;
     AddPart(saw.root, "Beam", fan.Tinted(PINK) + (edge + core).Tinted(Lighter(CORAL, 0.5f)), light);
-    const Shape nozzle = Cone(0.005f, 0.014f, 0.026f, 0.001f, 20).Moved({0, BEAM + 0.013f, 0});
-    saw.Steel("Nozzle", nozzle, 0.1f);
-    const Shape head = Cylinder(0.024f, 0.064f, 0.008f, 28).Moved({0, BEAM + 0.058f, 0});
-    const Shape fins = Torus(0.025f, 0.003f, 28, 8).Moved({0, BEAM + 0.044f, 0}).Repeated(3, {0, 0.012f, 0});
-    const Shape arm = RoundedBox({0.09f, 0.018f, 0.022f}, 0.006f).Moved({0.065f, BEAM + 0.07f, 0});
-    const Shape cable = Tube(
-        Spline({{0.1f, BEAM + 0.07f, 0}, {0.14f, BEAM + 0.09f, 0}, {0.16f, BEAM + 0.14f, 0.01f}}), 0.005f);
-    saw.Paint("Body", head.Tinted(LILAC) + fins.Tinted(GRAPE) + arm.Tinted(CREAM) + cable.Tinted(INK), 0.25f);
-    AddPart(saw.root, "Lens", Torus(0.006f, 0.0018f, 16, 6).Moved({0, BEAM + 0.001f, 0}), Glow(PINK));
+    const auto on = [&](float distance) { return Vec3(source + along * distance, 0); };
+    saw.Steel("Nozzle", Limb(on(0), on(0.012f), 0.004f, 0.009f, 20), 0.1f);
+    const Shape head = Limb(on(0.012f), on(0.05f), 0.013f, 0.012f, 28);
+    Shape fins;
+    const Vec3 tilt(0, 0, glm::degrees(std::atan2(along.y, along.x)) - 90);
+    for (float distance : {0.022f, 0.031f, 0.04f})
+        fins += Torus(0.014f, 0.002f, 28, 8).Turned(tilt).Moved(on(distance));
+    const Shape cap = Sphere(0.012f, 20).Moved(on(0.05f));
+    const Shape cable =
+        Tube(Spline({on(0.055f), on(0.055f) + Vec3(0.03f, -0.01f, 0), {0.16f, 0.01f, 0.01f}}), 0.005f);
+    saw.Paint("Body", (head + cap).Tinted(LILAC) + fins.Tinted(GRAPE) + cable.Tinted(INK), 0.25f);
+    AddPart(saw.root, "Lens", Torus(0.0045f, 0.0015f, 16, 6).Turned(tilt).Moved(on(0.001f)), Glow(PINK));
     return saw.root;
 }
 
@@ -192,11 +190,13 @@ Ref<Node> Hacksaw() {
     blade.insert(blade.end(), {{0.115f, D}, {0.115f, 0.013f}, {-0.115f, 0.013f}});
     saw.Steel("Blade", Extrude(blade, 0.001f, 0.0003f));
     Path bow;
-    for (Vec2 point : RoundCorners({{-0.118f, 0.008f}, {-0.12f, 0.108f}, {0.12f, 0.108f}, {0.118f, 0.008f}},
+    // A thin steel bow, its top no higher than the work needs, so that it stays under what the screen shows
+    // above it.
+    for (Vec2 point : RoundCorners({{-0.118f, 0.008f}, {-0.12f, 0.0968f}, {0.12f, 0.0968f}, {0.118f, 0.008f}},
                                    0.03f, Ends::Open, 6)) {
         bow.emplace_back(point, 0);
     }
-    const Shape frame = Tube(bow, 0.0055f, Ends::Open, 12);
+    const Shape frame = Tube(bow, 0.0017f, Ends::Open, 12);
     const Shape pins = Rivets({{-0.117f, 0.008f}, {0.117f, 0.008f}}, 0.005f, 0.014f);
     const Shape grip = Limb({0.125f, 0.015f, 0}, {0.175f, -0.035f, 0}, 0.011f, 0.014f, 16);
     const Shape wing =

@@ -9,6 +9,7 @@
 #include "platform/sdk/sdk.h"
 #include "platform/storage/prefs.h"
 #include "platform/tweens/tween.h"
+#include "progression/coins/coin_asset_bar.h"
 #include "progression/customers/customer_window.h"
 #include "progression/flow/game_manager.h"
 #include "progression/skins/skin_item.h"
@@ -110,12 +111,26 @@ void SkinShopWindow::OnEnable() {
         node->SetLocalPosition(Lerp(buttonVector, Vec3(0), eased));
     });
     Tween::Value(node, 0, 1, FADE_IN_SECONDS, [this](float t) { canvasGroup->alpha = curve.Evaluate(t); });
+    // While the window flies in, its counter would pass over the customer window's: it takes over at the end.
+    showOwnCounter(false);
+    Tween::DelayedCall(node, OPEN_SECONDS, [this] { showOwnCounter(true); });
     Sdk::Get().HideBanner();
 }
 
 void SkinShopWindow::OnDisable() {
     clearPreview();
+    showOwnCounter(false);
     Sdk::Get().ShowBanner();
+}
+
+void SkinShopWindow::showOwnCounter(bool own) {
+    if (const Ref<CoinAssetBar> counter = node->GetInChildren<CoinAssetBar>(Search::All)) {
+        counter->node->SetActive(own);
+    }
+    if (!m_uiPanel) return;
+    if (const Ref<CoinAssetBar> counter = m_uiPanel->node->GetInChildren<CoinAssetBar>(Search::All)) {
+        counter->node->SetActive(!own);
+    }
 }
 
 void SkinShopWindow::OnDestroy() {
@@ -235,6 +250,7 @@ void SkinShopWindow::UpdateMinSkinValue() {
 
 void SkinShopWindow::OnBack() {
     Haptics::Play(Haptic::Selection);
+    showOwnCounter(false);
     Tween::Scale(node, Vec3(0), CLOSE_SECONDS);
     Tween::MoveLocal(node, buttonVector, CLOSE_SECONDS);
     Tween::Value(node, 1, 0, FADE_OUT_SECONDS, [this](float alpha) {

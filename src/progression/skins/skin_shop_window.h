@@ -69,6 +69,8 @@ private:
     void bounce(Ref<Node> button);
     void clearPreview();
     Ref<Camera> AddCamera();
+    // One coin counter shows at a time: the window's own once it stands open, else the customer window's.
+    void showOwnCounter(bool own);
 
     std::vector<std::vector<Ref<SkinItem>>> cells;
     OptionalRef<Node> stage;

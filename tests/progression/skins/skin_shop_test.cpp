@@ -1,5 +1,6 @@
 #include "content/shell/sound.h"
 #include "platform/storage/prefs.h"
+#include "progression/coins/coin_asset_bar.h"
 #include "progression/coins/daily_reward_save.h"
 #include "progression/customers/customer_window.h"
 #include "progression/skins/skin_shop_window.h"
@@ -134,6 +135,37 @@ TEST_F(SkinShopTest, EachSkinShowsItsOwnModel) {
         }
         EXPECT_GT(solid, 40) << name;
     }
+}
+
+// From the tap on the shop button to the customer window standing alone again, through a purchase, exactly
+// one coin counter shows in every frame, and the one that stays shows the balance left.
+TEST_F(SkinShopTest, OneCoinCounterShowsAtATimeWhileTheShopOpensStandsAndCloses) {
+    DailyRewardSave::SetCoinCount(400);
+    LoadMain(4);
+    RunSeconds(1.2f);
+    int most = 0, fewest = 2;
+    const auto count = [&] {
+        int shown = 0;
+        for (Ref<CoinAssetBar> counter : Scenes::FindAll<CoinAssetBar>()) shown += counter->node->IsShown();
+        most = std::max(most, shown);
+        fewest = std::min(fewest, shown);
+        return false;
+    };
+    Main<CustomerWindow>()->OnSkinShop();
+    EXPECT_FALSE(RunUntil(count, 0.6f));
+    const Ref<SkinShopWindow> shop = Scenes::Find<SkinShopWindow>();
+    ASSERT_TRUE(shop);
+    EXPECT_TRUE(shop->node->GetInChildren<CoinAssetBar>()) << "the shop's own counter stands open with it";
+    Cell(shop, "saw2")->UnlockButtonClicked();
+    EXPECT_FALSE(RunUntil(count, 0.6f));
+    shop->OnBack();
+    EXPECT_FALSE(RunUntil(count, 1.2f));
+    EXPECT_FALSE(Scenes::Find<SkinShopWindow>());
+    EXPECT_EQ(most, 1);
+    EXPECT_EQ(fewest, 1);
+    const Ref<CoinAssetBar> left = Main<CustomerWindow>()->node->GetInChildren<CoinAssetBar>();
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->m_content->text, "0");
 }
 
 }  // namespace

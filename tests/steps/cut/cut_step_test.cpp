@@ -9,6 +9,7 @@
 #include "shell/sound/sound_manager.h"
 #include "shell/windows/ui_manager.h"
 #include "steps/cut/fire_shoot.h"
+#include "support/hud_clearance.h"
 #include "support/pictures.h"
 #include "support/progression_test.h"
 
@@ -314,6 +315,40 @@ TEST_F(CutStepTest, EveryNutCutsWithOnePressMadeAsTheLineTurnsGreenAndHeldThroug
             EXPECT_TRUE(step->IsPerfect());
             // Each cut within the error range of its mark.
             EXPECT_NEAR(NutLength(), 2 * workpieces::CUT_OFFSET, 2 * step->cuttable->errorRange);
+            step->node->Destroy();
+            RunFrames();
+        }
+    }
+}
+
+// Every saw, at rest above the nut and through a pass of the cut, on a tall, a common and a wide screen:
+// none of it comes over the day's title.
+TEST_F(CutStepTest, NoSawCoversTheDaysTitle) {
+    for (const Vec2& size : {Vec2(540, 1260), Vec2(540, 960), Vec2(720, 960)}) {
+        StartPictures(int(size.x), int(size.y));
+        for (int skin = 1; skin <= 6; ++skin) {
+            SCOPED_TRACE(fmt::format("saw {} on {}x{}", skin, size.x, size.y));
+            Prefs::SetInt("Saw", skin);
+            Begin(1);
+            std::string covered;
+            const auto watched = [&](const std::function<bool()>& until, float seconds) {
+                return RunUntil(
+                    [&] {
+                        if (covered.empty()) covered = CoveredByTool(*hud, step->cutter->sawModel);
+                        return until();
+                    },
+                    seconds);
+            };
+            const Ref<Cuttable> cuttable = step->cuttable;
+            ASSERT_TRUE(watched([&] { return cuttable->IsMoving(); }, 5));
+            ASSERT_TRUE(
+                watched([&] { return std::abs(cuttable->GetDistance()) < cuttable->errorRange / 2; }, 6));
+            Press(OnScreen(nut->Position()));
+            EXPECT_FALSE(watched([] { return false; }, 0.9f));
+            TakePicture(fmt::format("cut_saw{}_{}x{}", skin, size.x, size.y));
+            ASSERT_TRUE(watched([&] { return step->cutter->LastStatus() == CutterStatus::CutDown; }, 6));
+            Release();
+            EXPECT_EQ(covered, "");
             step->node->Destroy();
             RunFrames();
         }
