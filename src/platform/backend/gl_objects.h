@@ -70,6 +70,8 @@ public:
     void Bind() const;
     // Averages the samples; the colours are premultiplied by alpha.
     Texture& Resolve();
+    // What the last Resolve left, with no sample read again.
+    Texture& Resolved() { return resolved; }
 
 private:
     Name framebuffer{glGenFramebuffers, glDeleteFramebuffers};

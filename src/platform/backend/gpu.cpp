@@ -17,6 +17,8 @@ struct Device {
     gl::Name passValues{glGenBuffers, glDeleteBuffers};
     gl::ShadowMap shadowMap;
     std::optional<gl::SmoothTarget> screen;
+    // Whether the screen's picture is in its resolved texture, since flat passes drew there.
+    bool screenIsFlat = false;
     // Shared by the cameras that draw into textures.
     std::optional<gl::SmoothTarget> offscreen;
     // By shader and keywords; null for one that failed to build.
@@ -62,6 +64,7 @@ gl::SmoothTarget& Sized(std::optional<gl::SmoothTarget>& target, Vec2 size) {
     if (!target || target->Size() != size) {
         target.emplace(static_cast<int>(size.x), static_cast<int>(size.y));
         Clear(BLACK, true);
+        if (&target == &device->screen) device->screenIsFlat = false;
     }
     return *target;
 }
@@ -148,6 +151,24 @@ void BeginScenePass(const Texture* target, const PassValues& values, std::option
                     bool clearDepth) {
     (target ? Sized(device->offscreen, target->Size()) : Sized(device->screen, Screen::Size())).Bind();
     Clear(clearColor, clearDepth);
+    if (!target && std::exchange(device->screenIsFlat, false) && !clearColor) {
+        // The samples are behind what the flat passes drew: the picture goes back into them.
+        static const Material copy = [] {
+            Material material("copy");
+            material.depthTest = material.depthWrite = false;
+            return material;
+        }();
+        SetPassValues({});
+        DrawQuad(copy, &device->screen->Resolved());
+    }
+    SetPassValues(values);
+}
+
+void BeginFlatScreenPass(const PassValues& values, std::optional<Color> clearColor) {
+    gl::SmoothTarget& screen = Sized(device->screen, Screen::Size());
+    if (!std::exchange(device->screenIsFlat, true)) screen.Resolve();
+    gl::TextureImage::BindForDrawing(screen.Resolved());
+    if (clearColor) Clear(clearColor, false);
     SetPassValues(values);
 }
 
@@ -301,7 +322,10 @@ void DispatchCompute(const ComputeDispatch& dispatch) {
     glActiveTexture(GL_TEXTURE0);
 }
 
-Texture& ResolveScreen() { return Sized(device->screen, Screen::Size()).Resolve(); }
+Texture& ResolveScreen() {
+    gl::SmoothTarget& screen = Sized(device->screen, Screen::Size());
+    return device->screenIsFlat ? screen.Resolved() : screen.Resolve();
+}
 
 void ReadBack(const Texture& texture, std::span<uint8_t> bytes) {
     if (!IsStarted()) return;

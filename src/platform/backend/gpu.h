@@ -32,6 +32,9 @@ bool IsStarted();
 // draws the screen's picture.
 void BeginScenePass(const Texture* target, const PassValues& values, std::optional<Color> clearColor,
                     bool clearDepth);
+// Draws on the screen's picture with one sample to a pixel and no depth, for what smooths its own edges. The
+// picture drawn so far is kept, and a scene pass begun later carries on from what this drew.
+void BeginFlatScreenPass(const PassValues& values, std::optional<Color> clearColor);
 // Moves the picture of a scene pass into its target.
 void ResolveInto(Texture& target);
 void BeginShadowPass(const PassValues& values);

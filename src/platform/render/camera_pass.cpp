@@ -115,6 +115,16 @@ std::optional<Sphere> ShadowRegion(const Camera& camera, const Lighting* lightin
     return Sphere{camera.node->Position() + camera.node->Forward() * ahead, radius};
 }
 
+// A camera of the interface that sees only what smooths its own edges and needs no depth draws with one
+// sample to a pixel, which costs the software driver a quarter of the blending.
+bool IsFlat(const Camera& camera, const std::vector<SeenItem>& seen) {
+    if (camera.targetTexture || camera.cullingMask != LayerMask{Layer::UI}) return false;
+    return std::ranges::all_of(seen, [](const SeenItem& each) {
+        const Material& material = *each.item->material;
+        return material.smoothsOwnEdges && !material.depthTest && !material.depthWrite;
+    });
+}
+
 Material CasterMaterial(bool seeThrough) {
     Material material("shadow_caster");
     material.cull = Cull::None;
@@ -182,7 +192,11 @@ void DrawCameraPass(const Camera& camera) {
     } else if (target) {
         clearColor = CLEAR;
     }
-    Gpu::BeginScenePass(target, values, clearColor, target || camera.clearMode != ClearMode::Nothing);
+    if (IsFlat(camera, seen)) {
+        Gpu::BeginFlatScreenPass(values, clearColor);
+    } else {
+        Gpu::BeginScenePass(target, values, clearColor, target || camera.clearMode != ClearMode::Nothing);
+    }
     for (const SeenItem& each : seen) Gpu::Draw(*each.item);
     if (target) Gpu::ResolveInto(*target);
 }

@@ -38,6 +38,9 @@ public:
     bool depthTest = true;
     bool depthWrite = true;
     int queue = RenderQueue::OPAQUE;
+    // The shader fades its shapes out before the edges of its triangles, so that drawing with one sample to
+    // a pixel shows the same.
+    bool smoothsOwnEdges = false;
 
     // Blends, writes no depth, and is drawn after what is opaque.
     void MakeTransparent(Blend mode = Blend::Alpha);

@@ -145,7 +145,7 @@ void Canvas::DrawOverlays() {
     std::ranges::stable_sort(items, {}, &DrawItem::sortOrder);
     const Vec2 size = Screen::Size();
     const Mat4 projection = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -OVERLAY_DEPTH, OVERLAY_DEPTH);
-    Gpu::BeginScenePass(nullptr, {.viewProjection = projection}, std::nullopt, false);
+    Gpu::BeginFlatScreenPass({.viewProjection = projection}, std::nullopt);
     for (const DrawItem& item : items) Gpu::Draw(item);
 }
 

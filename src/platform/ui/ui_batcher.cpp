@@ -42,6 +42,7 @@ void UiBatcher::Begin(const Canvas& root) {
     canvasToWorld = root.node->LocalToWorld();
     worldToCanvas = root.node->WorldToLocal();
     isInWorld = root.mode == Canvas::Mode::World;
+    canvasRect = root.GetRect()->LocalRect();
     mesh.Edit() = {};
     batches.clear();
 }
@@ -101,6 +102,7 @@ Material UiBatcher::materialFor(UiBrush::Kind kind, const Mask* roundedMask) con
     material.MakeTransparent(Blend::Premultiplied);
     material.cull = Cull::None;
     material.depthTest = isInWorld;
+    material.smoothsOwnEdges = true;
     if (kind == UiBrush::Kind::Box) material.EnableKeyword("BOX");
     if (kind == UiBrush::Kind::Glyph) {
         material.EnableKeyword("GLYPH");
@@ -118,6 +120,18 @@ Material UiBatcher::materialFor(UiBrush::Kind kind, const Mask* roundedMask) con
     return material;
 }
 
+bool UiBatcher::isSmooth(std::span<const UiVertex> corners, const UiBrush& brush, const Rect& box) const {
+    // Boxes and glyphs fade over a pixel within their polygons, and pictures fade to their clear margins.
+    if (brush.kind != UiBrush::Kind::Box || brush.halfSize != UiBrush::Plain().halfSize) return true;
+    const bool isUpright = std::ranges::all_of(corners, [&](const UiVertex& corner) {
+        const Vec2 place(corner.position);
+        return (place.x == box.min.x || place.x == box.max.x) &&
+               (place.y == box.min.y || place.y == box.max.y);
+    });
+    return isUpright && glm::all(glm::lessThanEqual(box.min, canvasRect.min)) &&
+           glm::all(glm::greaterThanEqual(box.max, canvasRect.max));
+}
+
 // assets/shaders/ui.vert tells what the streams hold.
 void UiBatcher::addPolygon(std::span<const UiVertex> corners, const UiBrush& brush, const Source& source) {
     Rect box{corners[0].position, corners[0].position};
@@ -126,6 +140,7 @@ void UiBatcher::addPolygon(std::span<const UiVertex> corners, const UiBrush& bru
     Batch& batch = batches[batchIndex];
     if (std::exchange(batch.lastGraphic, source.graphic) != source.graphic) batch.covered.push_back(box);
     batch.covered.back() = Union(batch.covered.back(), box);
+    if (!isSmooth(corners, brush, box)) batch.material.smoothsOwnEdges = false;
 
     Vec4 shape(brush.halfSize, brush.cornerRadius, brush.blur);
     if (brush.kind == UiBrush::Kind::Glyph) shape.x = brush.growth;

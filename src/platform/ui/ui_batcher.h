@@ -43,6 +43,10 @@ private:
     Material materialFor(UiBrush::Kind kind, const Mask* roundedMask) const;
     void addPolygon(std::span<const UiVertex> corners, const UiBrush& brush, const Source& source);
 
+    // Whether the polygon fades out before its edges, or they lie beyond the canvas.
+    bool isSmooth(std::span<const UiVertex> corners, const UiBrush& brush, const Rect& box) const;
+
+    Rect canvasRect;
     Mat4 canvasToWorld{1};
     Mat4 worldToCanvas{1};
     bool isInWorld = false;

@@ -170,6 +170,42 @@ TEST_F(CanvasTest, ACanvasInTheWorldIsHiddenByWhatStandsBeforeIt) {
     EXPECT_THAT(At(picture, {0, 100}), IsColor(CREAM));
 }
 
+// The interface's camera draws on what the scene's camera left, a later camera draws on both, and the next
+// frame starts afresh.
+TEST_F(CanvasTest, TheInterfaceLiesBetweenTheSceneAndLaterCamerasFrameAfterFrame) {
+    StartPictures();
+    Ref<Camera> scene = Node::Create("Scene")->Add<Camera>();
+    scene->depth = -1;
+    scene->backgroundColor = PINK;
+    scene->cullingMask = LayerMask::All().Without(Layer::UI).Without(Layer::TakePhoto);
+    camera->cullingMask = {Layer::UI};
+    camera->clearMode = ClearMode::Depth;
+    Ref<Camera> later = Instantiate(scene);
+    later->depth = 1;
+    later->clearMode = ClearMode::Depth;
+    later->cullingMask = {Layer::TakePhoto};
+    Ref<MeshRenderer> card = Node::Create("Card")->Add<MeshRenderer>();
+    card->node->layer = Layer::TakePhoto;
+    card->node->SetPosition({0, 0, 5});
+    card->mesh = MakeAsset<Mesh>(
+        MeshData{.vertices = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}},
+                 .submeshes = {{0, 1, 2, 0, 2, 3}}});
+    card->SetMaterial(MakeAsset<Material>("unlit"));
+    card->materials[0]->SetMainColor(GREEN);
+    Ref<Panel> panel = Add<Panel>({-200, 0}, {200, 200}, GOLD);
+
+    Asset<Texture> picture = TakePicture();
+    EXPECT_THAT(At(picture, {0, 600}), IsColor(PINK));
+    EXPECT_THAT(At(picture, {-250, 0}), IsColor(GOLD));
+    EXPECT_THAT(At(picture, {-130, 0}), IsColor(GREEN));
+    EXPECT_THAT(At(picture, {0, 0}), IsColor(GREEN));
+
+    panel->node->SetActive(false);
+    picture = TakePicture();
+    EXPECT_THAT(At(picture, {-250, 0}), IsColor(PINK));
+    EXPECT_THAT(At(picture, {0, 0}), IsColor(GREEN));
+}
+
 TEST_F(CanvasTest, AFullScreenShowsItsColoursInAFewDrawCalls) {
     StartPictures();
     Ref<Panel> card = Add<Panel>({}, {960, 1760}, CREAM);
