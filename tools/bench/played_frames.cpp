@@ -56,6 +56,7 @@ double MeasureBareFrame() {
     constexpr int WARM_UP = 5;
     for (int i = 0; i < WARM_UP; ++i) TimedFrame(Frame::Draw::Yes);
     std::vector<double> frames;
+    frames.reserve(BARE_FRAMES);
     for (int i = 0; i < BARE_FRAMES; ++i) frames.push_back(TimedFrame(Frame::Draw::Yes));
     for (Ref<Node> node : Scenes::AllNodes(Search::All)) node->Destroy();
     Frame::Advance(0);
@@ -94,6 +95,7 @@ std::vector<std::pair<std::string, Part>> PlayedParts(int days) {
     };
     if (run.Play() != 0) throw std::runtime_error(run.Failure());
     std::vector<std::pair<std::string, Part>> played;
+    played.reserve(order.size());
     for (const std::string& name : order) played.emplace_back(name, std::move(parts[name]));
     return played;
 }
