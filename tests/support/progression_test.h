@@ -1,9 +1,12 @@
 #pragma once
 
+#include "content/shell/sound.h"
 #include "platform/storage/prefs.h"
 #include "progression/daily/daily_reward_control.h"
 #include "progression/flow/game_manager.h"
 #include "progression/flow/level_manager.h"
+#include "progression/hud/main_window.h"
+#include "shell/windows/ui_manager.h"
 #include "support/pointer.h"
 
 namespace bauble {
@@ -22,6 +25,14 @@ protected:
     void LoadMain(int level = 0) {
         Prefs::SetInt("Level", level);
         ReloadMain();
+    }
+
+    // "Main" for this level with its sounds and the HUD over it, where a step's test begins.
+    void OpenDay(int level = 0) {
+        SoundFacade();
+        RunFrames();
+        LoadMain(level);
+        UIManager::Instance()->LoadMainWindow<MainWindow>("UI_MainWindow");
     }
 
     // For whichever level is saved.

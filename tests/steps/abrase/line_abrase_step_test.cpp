@@ -1,10 +1,8 @@
 #include "steps/abrase/line_abrase_step.h"
 
-#include "content/shell/sound.h"
 #include "content/workpieces/spoons.h"
 #include "platform/render/camera.h"
 #include "progression/hud/fail_window.h"
-#include "shell/windows/ui_manager.h"
 #include "support/progression_test.h"
 
 namespace bauble {
@@ -13,10 +11,7 @@ namespace {
 class LineAbraseStepTest : public ProgressionTest {
 protected:
     LineAbraseStepTest() {
-        SoundFacade();
-        RunFrames();
-        LoadMain(3);
-        UIManager::Instance()->LoadMainWindow<MainWindow>("UI_MainWindow");
+        OpenDay(3);
         RunFrames();
     }
 

@@ -2,10 +2,8 @@
 // HUD, the ring and the two steps, run one after the other as a level would.
 #include "steps/assembly/tray_step.h"
 
-#include "content/shell/sound.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
-#include "shell/windows/ui_manager.h"
 #include "support/ending_level.h"
 #include "support/pictures.h"
 #include "support/progression_test.h"
@@ -18,10 +16,7 @@ constexpr int TRAY_LEVEL = 8;
 class TrayStepTest : public ProgressionTest {
 protected:
     TrayStepTest() {
-        SoundFacade();
-        RunFrames();
-        LoadMain(TRAY_LEVEL);
-        UIManager::Instance()->LoadMainWindow<MainWindow>("UI_MainWindow");
+        OpenDay(TRAY_LEVEL);
         for (Ref<Camera> each : Scenes::FindAll<Camera>()) {
             if (each->node->name == "Shop Camera") each->SetEnabled(false);
         }

@@ -2,12 +2,10 @@
 
 #include <cmath>
 
-#include "content/shell/sound.h"
 #include "content/workpieces/nuts.h"
 #include "content/workpieces/spoons.h"
 #include "platform/animation/mesh_sequence_player.h"
 #include "platform/render/camera.h"
-#include "shell/windows/ui_manager.h"
 #include "steps/framework/objectives.h"
 #include "support/ground_spoon.h"
 #include "support/pictures.h"
@@ -56,10 +54,7 @@ class LineBendStepTest : public ProgressionTest {
 protected:
     LineBendStepTest() {
         StartPictures();
-        SoundFacade();
-        RunFrames();
-        LoadMain(0);
-        UIManager::Instance()->LoadMainWindow<MainWindow>("UI_MainWindow");
+        OpenDay();
         RunFrames();
     }
 

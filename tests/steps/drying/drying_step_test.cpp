@@ -1,11 +1,9 @@
 // The drying step played by pointer on the finished ring: sweeping the dryer over it dries it.
 #include "steps/drying/drying_step.h"
 
-#include "content/shell/sound.h"
 #include "content/workpieces/spoons.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
-#include "shell/windows/ui_manager.h"
 #include "steps/bend/line_bend_step.h"
 #include "steps/marble/marble_step.h"
 #include "support/ending_level.h"
@@ -21,10 +19,7 @@ class DryingTest : public ProgressionTest {
 protected:
     DryingTest() {
         StartPictures();
-        SoundFacade();
-        RunFrames();
-        LoadMain(0);
-        UIManager::Instance()->LoadMainWindow<MainWindow>("UI_MainWindow");
+        OpenDay();
         RunFrames();
     }
 

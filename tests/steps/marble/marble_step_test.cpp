@@ -2,10 +2,8 @@
 // water keeps the rings as they were poured, and the ring is dipped in them all the same.
 #include "steps/marble/marble_step.h"
 
-#include "content/shell/sound.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
-#include "shell/windows/ui_manager.h"
 #include "steps/drying/drying_step.h"
 #include "steps/marble/stable_fluids.h"
 #include "support/ending_level.h"
@@ -19,10 +17,7 @@ class MarbleStepTest : public ProgressionTest {
 protected:
     explicit MarbleStepTest(bool drawing = false) {
         if (drawing) StartPictures();
-        SoundFacade();
-        RunFrames();
-        LoadMain(0);
-        UIManager::Instance()->LoadMainWindow<MainWindow>("UI_MainWindow");
+        OpenDay();
         ring = FinishedRing();
         ring->Get<NutObjective>()->Model()->SetLocalEulerAngles({0, 90, 0});
         step = Instantiate(Assets::LoadTemplate("MarbleStep"))->Get<MarbleStep>();
