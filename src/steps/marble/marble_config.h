@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/curve.h"
@@ -13,6 +14,16 @@ namespace bauble {
 
 // The marble step's stages, in play order Pouring, Stiring, Dipping.
 enum class MarblePaintingSubState { None = 0, Pouring = 1, Dipping = 2, Stiring = 3 };
+
+constexpr std::string_view SubStateName(MarblePaintingSubState state) {
+    switch (state) {
+        case MarblePaintingSubState::Pouring: return "Pouring";
+        case MarblePaintingSubState::Dipping: return "Dipping";
+        case MarblePaintingSubState::Stiring: return "Stiring";
+        case MarblePaintingSubState::None: break;
+    }
+    return "None";
+}
 
 // The tank: its pictures, the flow's tuning and the materials of the water's surface.
 struct MarblePaintingConfig {

@@ -98,7 +98,7 @@ void MarbleStep::unsubscribe() {
 }
 
 void MarbleStep::onStepStart(MarblePaintingSubState state) {
-    Log::Info("marble stage {}", static_cast<int>(state));
+    Log::Info("{}", SubStateName(state));
     if (state == MarblePaintingSubState::Pouring) {
         PouringController::PouringColorChanged.Add(this, &MarbleStep::onPouringColorChanged);
     }
