@@ -1,6 +1,7 @@
 #include "steps/bend/line_bend_step.h"
 
 #include <cmath>
+#include <map>
 
 #include "platform/animation/mesh_sequence_player.h"
 #include "platform/input/haptics.h"
@@ -25,6 +26,9 @@ constexpr Vec3 EVEN_START{0.5f, 0.5f, 0}, EVEN_CHANGE{-0.372f, 0.222f, 0.15f};
 constexpr Vec3 ODD_START{0.128f, 0.722f, 0.15f}, ODD_CHANGE{-0.128f, -0.222f, 0.35f};
 
 Vec3 Direction(const Mat4& matrix, Vec3 v) { return Vec3(matrix * Vec4(v, 0)); }
+
+// Of the spoon's length from each end, what widens to meet the other end.
+constexpr float MEET_REACH = 0.15f;
 
 // Blending neighbouring bones follows the arc closely along the spoon, but not at its two ends, which fall
 // a few degrees short of each other and a little off the round: where they meet, the ring would show a gap
@@ -74,7 +78,26 @@ void RoundOff(MeshData& ring, const MeshData& straight) {
     // Ends within a tenth of a turn of each other meet.
     if (std::abs(std::abs(slope) * length - 2 * PI) < 0.1f * 2 * PI)
         slope = std::copysign(2 * PI / length, slope);
+    // A handle wider at one end than at the other would meet itself in a step across the band: towards the
+    // ends it widens to the wider of the two, so that they meet edge to edge.
+    std::map<int, float> halfWidths;
+    const auto row = [&](size_t i) { return static_cast<int>(std::lround(along(i) * 1e5f)); };
     for (size_t i = 0; i < count; ++i) {
+        float& half = halfWidths[row(i)];
+        half = std::max(half, std::abs(straight.vertices[i].x));
+    }
+    const float seamHalfWidth = std::max(halfWidths.begin()->second, halfWidths.rbegin()->second);
+    const auto widening = [&](size_t i) {
+        const float half = halfWidths[row(i)];
+        if (!(half > 0)) return 1.f;
+        const float fromEnd = std::min(along(i) - first, last - along(i)) / (MEET_REACH * length);
+        const float reach = 1 - glm::smoothstep(0.f, 1.f, fromEnd);
+        const float end =
+            along(i) - first < last - along(i) ? halfWidths.begin()->second : halfWidths.rbegin()->second;
+        return (half + reach * (seamHalfWidth - end)) / half;
+    };
+    for (size_t i = 0; i < count; ++i) {
+        ring.vertices[i].x *= widening(i);
         const float angle = middleAngle + offset + slope * (along(i) - middle);
         const float radius = radiusAtBottom + thickening * height(i);
         Vec3& vertex = ring.vertices[i];

@@ -159,6 +159,20 @@ TEST_F(LineBendStepTest, TheEndsOfACorrectBendMeetOnOneRoundWithNoGapOrStep) {
             (inner ? innerHigh : outerHigh) = std::max(inner ? innerHigh : outerHigh, radius);
         }
         EXPECT_EQ(Places(angles, 0.002f, 2 * PI) + 1, Places(rows, 0.0002f, 0));
+        // Each place of the spoon's tip lies on a place of its cut end.
+        const MeshData& straight = step->skinnedMeshRenderer->mesh->Data();
+        const auto [tip, end] = std::ranges::minmax(straight.vertices, {}, [](Vec3 v) { return -v.z; });
+        float farthest = 0;
+        for (size_t i = 0; i < straight.vertices.size(); ++i) {
+            if (std::abs(straight.vertices[i].z - tip.z) > 1e-5f) continue;
+            float nearest = 1;
+            for (size_t j = 0; j < straight.vertices.size(); ++j) {
+                if (std::abs(straight.vertices[j].z - end.z) > 1e-5f) continue;
+                nearest = std::min(nearest, glm::distance(ring.vertices[i], ring.vertices[j]));
+            }
+            farthest = std::max(farthest, nearest);
+        }
+        EXPECT_LT(farthest, 0.00005f);
         EXPECT_LT(innerHigh - innerLow, 0.0001f);
         EXPECT_LT(outerHigh - outerLow, 0.0001f);
         step->node->Destroy();
