@@ -8,10 +8,11 @@ uniform sampler2D _BlurTex;
 void main() {
     vec4 sharp = texture(_MainTex, vUv2);
     vec4 soft = texture(_BlurTex, vUv2);
-    vec4 pattern = mix(soft, sharp, 0.7);
+    // Mixed by the polish that each holds, so that bare water lends the edge no colour of its own.
+    vec4 pattern = mix(vec4(soft.rgb * soft.a, soft.a), vec4(sharp.rgb * sharp.a, sharp.a), 0.7);
     if (pattern.a < 0.02) discard;
     Surface surface = materialSurface();
-    surface.color = pattern.rgb;
+    surface.color = pattern.rgb / pattern.a;
     surface.alpha = pattern.a;
     fragColor = shade(surface);
 }

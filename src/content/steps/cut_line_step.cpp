@@ -98,10 +98,12 @@ Ref<Node> CutLineStepTemplate() {
     step->sawConfig = Assets::Load<SawConfig>(SawConfig::KEY);
     step->lineCutParticleColorConfig = Assets::Load<LineCutParticleColorConfig>(SPOON_SPARK_COLORS);
 
-    // Turned a little off the saw's plane, which seen edge-on would read as a line, and looking down on the
-    // spoon. Any further off, and the blade would seem to stand before or behind its cut.
-    constexpr float PITCH = 40, YAW = 80, DISTANCE = 0.5f;
-    const Vec3 lookAt{0, TOP + 0.02f, 0.01f};
+    // From high above the bench, so that the spoon shows its bowl and handle flat and whole, from bowl to
+    // tip, lying across the screen from corner to corner, with the saw standing off to its side. Looking this
+    // steeply down, the blade's edge, resting a little over the handle, seems to cross it where the guide
+    // lies, from whichever side it is seen.
+    constexpr float PITCH = 70, YAW = 138, DISTANCE = 0.54f;
+    const Vec3 lookAt{0, TOP, -0.03f};
     const Vec3 forward{std::sin(glm::radians(YAW)) * std::cos(glm::radians(PITCH)),
                        -std::sin(glm::radians(PITCH)),
                        std::cos(glm::radians(YAW)) * std::cos(glm::radians(PITCH))};

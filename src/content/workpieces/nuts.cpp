@@ -97,14 +97,33 @@ Vec2 RingPoint(const Station& station) {
     return {};
 }
 
+// A station of a nut cut through at its middle and ground down to the ring's outside, before it is blended
+// into the ring: the ends are pressed onto the cuts, and what stood outside the ring is ground to it.
+Vec2 GroundPoint(const NutMeasures& nut, const Station& station, float angle) {
+    const Vec2 point = NutPoint(nut, station, angle);
+    return {std::min(point.x, RING_RADIUS), glm::clamp(point.y, -CUT_OFFSET, CUT_OFFSET)};
+}
+
 SweepLayout Layout(const std::vector<Station>& stations) {
     // The seams lie along two corners, which are edges already, and which a camera looking along the ring's
     // axis sees only from the side.
     SweepLayout layout{.sides = SIDES, .firstAngle = 0};
-    // Texels go where the ring has surface to paint.
+    // Texels go where the ring has surface to paint, and where the ground nut has more of it than the ring
+    // will: across its wide cut faces, which the ring narrows to its sides, paint would otherwise be
+    // stretched into blocks.
     float along = 0;
     for (size_t i = 0; i < stations.size(); ++i) {
-        if (i > 0) along += glm::distance(RingPoint(stations[i - 1]), RingPoint(stations[i]));
+        if (i > 0) {
+            float step = glm::distance(RingPoint(stations[i - 1]), RingPoint(stations[i]));
+            for (const NutMeasures& nut : MEASURES) {
+                // Round the whole turn, which the thread takes to come round.
+                for (float angle = 0; angle < 360; angle += 10) {
+                    step = std::max(step, glm::distance(GroundPoint(nut, stations[i - 1], angle),
+                                                        GroundPoint(nut, stations[i], angle)));
+                }
+            }
+            along += step;
+        }
         layout.stationV.push_back(along);
         layout.breakAfter.push_back(IsCrease(stations, i));
     }

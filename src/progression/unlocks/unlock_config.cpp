@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shell/utilities/model_icon.h"
+
 namespace bauble {
 namespace {
 
@@ -10,8 +12,22 @@ const UnlockItem* FirstRow(const std::vector<UnlockItem>& rows, auto matches) {
     return row == rows.end() ? nullptr : &*row;
 }
 
-Asset<Sprite> IconOf(const UnlockItem* row) { return row ? row->Icon : nullptr; }
-Asset<Sprite> SmallIconOf(const UnlockItem* row) { return row ? row->SmallIcon : nullptr; }
+// The picture of the item's model, where it has one and drawing has started.
+Asset<Sprite> ModelPicture(const UnlockItem& row) {
+    return row.ModelKey.empty() ? nullptr : ModelIcon(row.ModelKey, row.ModelAngles);
+}
+
+Asset<Sprite> IconOf(const UnlockItem* row) {
+    if (!row) return nullptr;
+    const Asset<Sprite> model = ModelPicture(*row);
+    return model ? model : row->Icon;
+}
+
+Asset<Sprite> SmallIconOf(const UnlockItem* row) {
+    if (!row) return nullptr;
+    const Asset<Sprite> model = ModelPicture(*row);
+    return model ? model : row->SmallIcon;
+}
 
 // The catalogue keeps it for the process.
 Asset<UnlockConfig> Config() { return ConfigUtils::loadAsset<UnlockConfig>(UnlockConfig::KEY); }

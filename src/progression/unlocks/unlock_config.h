@@ -13,6 +13,10 @@ struct UnlockItem {
     GameItemType ItemType = GameItemType::None;
     int ItemId = 0;
     bauble::MechanicType MechanicType = bauble::MechanicType::None;
+    // The template of the item's model, when it has one: once drawing has started, both icons are drawn
+    // from it, turned by the angles, as its menu draws it.
+    std::string ModelKey;
+    Vec3 ModelAngles{0};
 };
 
 // The icons of all that can be unlocked. A lookup gives the first matching row, or nothing.

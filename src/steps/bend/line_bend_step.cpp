@@ -1,6 +1,7 @@
 #include "steps/bend/line_bend_step.h"
 
 #include <cmath>
+#include <map>
 
 #include "platform/animation/mesh_sequence_player.h"
 #include "platform/input/haptics.h"
@@ -25,6 +26,91 @@ constexpr Vec3 EVEN_START{0.5f, 0.5f, 0}, EVEN_CHANGE{-0.372f, 0.222f, 0.15f};
 constexpr Vec3 ODD_START{0.128f, 0.722f, 0.15f}, ODD_CHANGE{-0.128f, -0.222f, 0.35f};
 
 Vec3 Direction(const Mat4& matrix, Vec3 v) { return Vec3(matrix * Vec4(v, 0)); }
+
+// Of the spoon's length from each end, what widens to meet the other end.
+constexpr float MEET_REACH = 0.15f;
+
+// Blending neighbouring bones follows the arc closely along the spoon, but not at its two ends, which fall
+// a few degrees short of each other and a little off the round: where they meet, the ring would show a gap
+// with a step in it. This lays every vertex of the baked ring on the arc that the spoon's middle keeps, at
+// its place along the spoon and its height in it, and closes the ring where its ends nearly meet.
+void RoundOff(MeshData& ring, const MeshData& straight) {
+    const size_t count = std::min(ring.vertices.size(), straight.vertices.size());
+    if (count == 0) return;
+    // Along the spoon from its tip, and up from its bottom, as it lay straight.
+    const auto along = [&](size_t i) { return -straight.vertices[i].z; };
+    const auto height = [&](size_t i) { return straight.vertices[i].y; };
+    float first = along(0), last = along(0);
+    Bounds bounds{ring.vertices[0], ring.vertices[0]};
+    for (size_t i = 0; i < count; ++i) {
+        first = std::min(first, along(i));
+        last = std::max(last, along(i));
+        bounds.Encapsulate(ring.vertices[i]);
+    }
+    const float length = last - first, middle = (first + last) / 2;
+    if (!(length > 0)) return;
+    const Vec2 centre(bounds.Center().y, bounds.Center().z);
+    const auto angleOf = [&](size_t i) {
+        const Vec2 d = Vec2(ring.vertices[i].y, ring.vertices[i].z) - centre;
+        return std::atan2(d.y, d.x);
+    };
+    size_t nearest = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (std::abs(along(i) - middle) < std::abs(along(nearest) - middle)) nearest = i;
+    }
+    const float middleAngle = angleOf(nearest);
+    // Least squares over the middle of the spoon, where the bones hold it true: the angle against the place
+    // along it, and the radius against the height in it.
+    double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0, hn = 0, hx = 0, hy = 0, hxx = 0, hxy = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const float x = along(i) - middle;
+        if (std::abs(x) > 0.35f * length) continue;
+        const float turn = std::remainder(angleOf(i) - middleAngle, 2 * PI);
+        const float radius = glm::distance(Vec2(ring.vertices[i].y, ring.vertices[i].z), centre);
+        n += 1, sx += x, sy += turn, sxx += x * x, sxy += x * turn;
+        hn += 1, hx += height(i), hy += radius, hxx += height(i) * height(i), hxy += height(i) * radius;
+    }
+    if (n < 2 || sxx * n - sx * sx <= 0 || hxx * hn - hx * hx <= 0) return;
+    float slope = static_cast<float>((n * sxy - sx * sy) / (n * sxx - sx * sx));
+    const float offset = static_cast<float>((sy - slope * sx) / n);
+    const float thickening = static_cast<float>((hn * hxy - hx * hy) / (hn * hxx - hx * hx));
+    const float radiusAtBottom = static_cast<float>((hy - thickening * hx) / hn);
+    // Ends within a tenth of a turn of each other meet.
+    if (std::abs(std::abs(slope) * length - 2 * PI) < 0.1f * 2 * PI)
+        slope = std::copysign(2 * PI / length, slope);
+    // A handle wider at one end than at the other would meet itself in a step across the band: towards the
+    // ends it widens to the wider of the two, so that they meet edge to edge.
+    std::map<int, float> halfWidths;
+    const auto row = [&](size_t i) { return static_cast<int>(std::lround(along(i) * 1e5f)); };
+    for (size_t i = 0; i < count; ++i) {
+        float& half = halfWidths[row(i)];
+        half = std::max(half, std::abs(straight.vertices[i].x));
+    }
+    const float seamHalfWidth = std::max(halfWidths.begin()->second, halfWidths.rbegin()->second);
+    const auto widening = [&](size_t i) {
+        const float half = halfWidths[row(i)];
+        if (!(half > 0)) return 1.f;
+        const float fromEnd = std::min(along(i) - first, last - along(i)) / (MEET_REACH * length);
+        const float reach = 1 - glm::smoothstep(0.f, 1.f, fromEnd);
+        const float end =
+            along(i) - first < last - along(i) ? halfWidths.begin()->second : halfWidths.rbegin()->second;
+        return (half + reach * (seamHalfWidth - end)) / half;
+    };
+    for (size_t i = 0; i < count; ++i) {
+        ring.vertices[i].x *= widening(i);
+        const float angle = middleAngle + offset + slope * (along(i) - middle);
+        const float radius = radiusAtBottom + thickening * height(i);
+        Vec3& vertex = ring.vertices[i];
+        const float turn = angle - angleOf(i);
+        vertex = {vertex.x, centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
+        // Normals and tangents turn with their place round the ring.
+        const Quat spin = glm::angleAxis(turn, Vec3(1, 0, 0));
+        if (i < ring.normals.size()) ring.normals[i] = glm::normalize(spin * ring.normals[i]);
+        if (i < ring.tangents.size()) {
+            ring.tangents[i] = Vec4(spin * Vec3(ring.tangents[i]), ring.tangents[i].w);
+        }
+    }
+}
 
 }  // namespace
 
@@ -81,6 +167,7 @@ bool LineBendStep::skinMesh(const Mesh& mesh, const Mat4& spoonWorldToLocal) {
     skinned->RecalculateBounds();
     const bool correct = skinned->GetBounds().Size().z * 0.5f <= CORRECT_HALF_LENGTH;
     bendAnimator->SetTrigger(correct ? "Correct" : "Incorrect");
+    bentCorrectly = correct;
     skinnedMeshRenderer->mesh = skinned;
     if (spoonRenderer) skinnedMeshRenderer->materials = spoonRenderer->materials;
     return correct;
@@ -138,6 +225,7 @@ Routine LineBendStep::touchScreen() {
 void LineBendStep::onStepEnd() {
     const Asset<Mesh> baked = MakeAsset<Mesh>();
     skinnedMeshRenderer->BakeMesh(*baked);
+    if (bentCorrectly) RoundOff(baked->Edit(), skinnedMeshRenderer->mesh->Data());
     // Centred on the ring, so that the workpiece's origin is the ring's centre, as the nut ring's is.
     const Vec3 centre = baked->GetBounds().Center();
     for (Vec3& vertex : baked->Edit().vertices) vertex -= centre;
@@ -167,6 +255,7 @@ Routine LineBendStep::StartStep() {
         // Whatever the spoon's length asked for.
         bendAnimator->ResetTrigger("Correct");
         bendAnimator->SetTrigger("Incorrect");
+        bentCorrectly = false;
         bendAnimator->SetFloat(TIME_PARAMETER, 1);
         co_await NextFrame();
     } else {

@@ -78,6 +78,8 @@ private:
     OptionalRef<Node> target;
     OptionalRef<MainWindow> mainWindow;
     OptionalRef<MeshRenderer> spoonRenderer;
+    // Whether the bones curl the spoon all the way round, so that its ends meet.
+    bool bentCorrectly = false;
     int touchValue = 0;
     bool isStroking = false;
 };

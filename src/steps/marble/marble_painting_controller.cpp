@@ -62,14 +62,23 @@ void MarblePaintingController::removeColor() {
     const int side = tank.resolution;
     const Texture& water = *tank.waterSurfaceTexture;
     const Vec4 base = _currentBaseNailColor.ToVec4();
+    const Vec3 cleanColor(tank.initialColor.r, tank.initialColor.g, tank.initialColor.b);
     const float clean = tank.initialColor.a;
     std::vector<Color> pixels(size_t(side) * side);
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             const Vec4 paint = water.GetPixel(x, y).ToVec4();
             const float t = clean < 1 ? std::clamp((paint.a - clean) / (1 - clean), 0.f, 1.f) : 1.f;
-            const Vec4 mixed = base + (paint - base) * t;
-            pixels[size_t(y) * side + x] = {mixed.r, mixed.g, mixed.b, mixed.a};
+            // The flow mixes polish into the clean water's own colour as it spreads; what floats there
+            // is the polish, at strength t.
+            const Vec3 polish =
+                t > 0 ? glm::clamp((Vec3(paint) - cleanColor * (1 - t)) / t, Vec3(0), Vec3(1)) : cleanColor;
+            // The polish laid over the workpiece's colour: a workpiece colour that is not opaque lets the
+            // polish show as thin as it floated rather than greying it.
+            const float alpha = base.a * (1 - t) + t;
+            const Vec3 premultiplied = Vec3(base) * base.a * (1 - t) + polish * t;
+            const Vec3 color = alpha > 0 ? premultiplied / alpha : Vec3(base);
+            pixels[size_t(y) * side + x] = {color.r, color.g, color.b, alpha};
         }
     }
     Texture& nail = *tank.nailTexture;

@@ -94,6 +94,51 @@ TEST_F(NutsTest, FacesPointOutAndNoTwoPlacesShareATexel) {
     EXPECT_GT(std::ranges::count(cover, 1), SIZE * SIZE / 2);
 }
 
+// For each triangle of some size, the texels a metre along the way that its texels are stretched most,
+// from the fewest to the most.
+std::vector<float> TexelDensities(const MeshData& mesh, const std::vector<Vec3>& places, float side) {
+    std::vector<float> densities;
+    const auto& triangles = mesh.submeshes[0];
+    for (size_t t = 0; t < triangles.size(); t += 3) {
+        const Vec3 a = places[triangles[t]], e1 = places[triangles[t + 1]] - a,
+                   e2 = places[triangles[t + 2]] - a;
+        // A tenth of a square millimetre.
+        if (glm::length(glm::cross(e1, e2)) / 2 < 1e-7f) continue;
+        // The edges in the triangle's own plane, and in the texture.
+        const Vec3 x = glm::normalize(e1), y = glm::normalize(glm::cross(glm::cross(e1, e2), e1));
+        const glm::mat2 world(glm::dot(e1, x), glm::dot(e1, y), glm::dot(e2, x), glm::dot(e2, y));
+        const Vec2 uv = mesh.uv[triangles[t]];
+        const glm::mat2 texture(mesh.uv[triangles[t + 1]] - uv, mesh.uv[triangles[t + 2]] - uv);
+        // The smaller singular value of the map from the plane to the texture.
+        const glm::mat2 map = texture * glm::inverse(world);
+        const glm::mat2 square = glm::transpose(map) * map;
+        const float trace = square[0][0] + square[1][1], det = glm::determinant(square);
+        const float least = trace / 2 - std::sqrt(std::max(0.f, trace * trace / 4 - det));
+        densities.push_back(std::sqrt(std::max(0.f, least)) * side);
+    }
+    std::ranges::sort(densities);
+    return densities;
+}
+
+TEST_F(NutsTest, PaintIsLaidAsFinelyOnTheGroundNutsFacesAsOnTheRing) {
+    constexpr float SIDE = 512;
+    const MeshData& ring = MeshOf(FINAL_RING)->Data();
+    const std::vector<float> onRing = TexelDensities(ring, ring.vertices, SIDE);
+    const float typical = onRing[onRing.size() / 2];
+    for (const NutKind& kind : NUTS) {
+        SCOPED_TRACE(kind.key);
+        const MeshData& nut = MeshOf(kind.key)->Data();
+        // Cut, and ground to the ring's outside.
+        std::vector<Vec3> ground = CutAt(nut.vertices, -CUT_OFFSET, CUT_OFFSET);
+        for (Vec3& vertex : ground) {
+            const float radius = glm::length(Vec2(vertex));
+            if (radius > RING_RADIUS) vertex = {Vec2(vertex) * (RING_RADIUS / radius), vertex.z};
+        }
+        // A texel may stretch to three times its reach on the ring, no more.
+        EXPECT_GT(TexelDensities(nut, ground, SIDE).front(), typical / 3) << "typical " << typical;
+    }
+}
+
 TEST_F(NutsTest, TheListsGiveEachNutAndItsSparksByItsId) {
     const Asset<NutConfig> config = Assets::Load<NutConfig>(NutConfig::KEY);
     const auto& sparks =

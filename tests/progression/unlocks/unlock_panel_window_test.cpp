@@ -1,9 +1,11 @@
 #include "progression/unlocks/unlock_panel_window.h"
 
 #include "content/kit/widgets.h"
+#include "content/workpieces/nuts.h"
 #include "platform/input/haptics.h"
 #include "progression/unlocks/unlock_button.h"
 #include "progression/unlocks/unlock_config.h"
+#include "shell/utilities/model_icon.h"
 #include "shell/windows/ui_canvas_window.h"
 #include "support/pictures.h"
 #include "support/progression_test.h"
@@ -97,6 +99,24 @@ TEST_F(UnlockPanelTest, AFeatureShowsItsAnimationOrElseItsIconOrElseNothing) {
     panel = Open();
     panel->SetUnlockStep(step);
     EXPECT_THAT(ShownIcons(panel), ElementsAre());
+}
+
+TEST_F(UnlockPanelTest, AWorkpieceShowsItsModelOnceDrawingHasStartedAndItsDrawingBefore) {
+    const UnlockItem* row = Assets::Load<UnlockConfig>(UnlockConfig::KEY)->Find(GameItemType::Nut, 2);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->ModelKey, workpieces::NUTS[2].key);
+    Ref<UnlockPanelWindow> panel = Open();
+    panel->SetUnlockItems({Items(GameItemType::Nut, 3)[2]});
+    EXPECT_THAT(ShownIcons(panel), ElementsAre(row->Icon));
+
+    StartPictures();
+    panel = Open();
+    panel->SetUnlockItems({Items(GameItemType::Nut, 3)[2]});
+    const Asset<Sprite> model = ModelIcon(row->ModelKey, row->ModelAngles);
+    ASSERT_TRUE(model);
+    EXPECT_THAT(ShownIcons(panel), ElementsAre(model));
+    RunSeconds(1.5f);
+    TakePicture("unlock_nut");
 }
 
 TEST_F(UnlockPanelTest, ThePanelsFitEveryScreen) {

@@ -1,5 +1,6 @@
 #include "steps/bend/line_bend_step.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/workpieces/nuts.h"
@@ -48,6 +49,16 @@ TEST(LineBendWeightsTest, RunOnSmoothlyAlongTheChainAndHoldThoseOffItToItsEnds) 
         EXPECT_NEAR(WeightOf(weight, expected), 1, 1e-5f) << z;
         for (int bone : weight.bones) EXPECT_TRUE(bone >= 0 && bone < BONES) << z;
     }
+}
+
+// How many places the values fall on, those within `apart` of each other taken as one, and on a circle of
+// `around` when it is not 0.
+size_t Places(std::vector<float> values, float apart, float around) {
+    std::ranges::sort(values);
+    size_t places = values.empty() ? 0 : 1;
+    for (size_t i = 1; i < values.size(); ++i) places += values[i] - values[i - 1] > apart ? 1 : 0;
+    if (around > 0 && places > 1 && values.front() + around - values.back() <= apart) --places;
+    return places;
 }
 
 class LineBendStepTest : public ProgressionTest {
@@ -114,6 +125,51 @@ TEST_F(LineBendStepTest, FiveTapsCurlEachSpoonIntoAClosedRingOfTheNutRingsSizeAb
             EXPECT_NEAR(inner[sector], workpieces::RING_INNER_RADIUS, 0.001f) << "sector " << sector;
         }
         EXPECT_LT(widest, 0.0125f);
+        step->node->Destroy();
+        spoon->Destroy();
+        RunFrames();
+    }
+}
+
+TEST_F(LineBendStepTest, TheEndsOfACorrectBendMeetOnOneRoundWithNoGapOrStep) {
+    for (const workpieces::SpoonKind& kind : {SPOONS[0], SPOONS[3]}) {
+        SCOPED_TRACE(kind.key);
+        const Ref<LineBendStep> step = Instantiate(Assets::LoadTemplate("LineBendStep"))->Get<LineBendStep>();
+        const Ref<Node> spoon = GroundSpoon(kind);
+        // The rows across the straight spoon, each at its own place along it.
+        std::vector<float> rows;
+        for (const Vec3& v : spoon->Get<LineObjective>()->Model()->Get<MeshRenderer>()->mesh->Data().vertices)
+            rows.push_back(v.z);
+        Bend(step, spoon);
+        const MeshData& ring = spoon->Get<LineObjective>()->Model()->Get<MeshRenderer>()->mesh->Data();
+        // Closed, the first row and the last lie at one angle round the ring; and every vertex lies on the
+        // inner round or the outer.
+        std::vector<float> angles;
+        float innerLow = 1, innerHigh = 0, outerLow = 1, outerHigh = 0;
+        for (const Vec3& v : ring.vertices) {
+            angles.push_back(std::atan2(v.y, v.z) + PI);
+            const float radius = glm::length(Vec2(v.y, v.z));
+            const bool inner = radius < (workpieces::RING_RADIUS + workpieces::RING_INNER_RADIUS) / 2;
+            (inner ? innerLow : outerLow) = std::min(inner ? innerLow : outerLow, radius);
+            (inner ? innerHigh : outerHigh) = std::max(inner ? innerHigh : outerHigh, radius);
+        }
+        EXPECT_EQ(Places(angles, 0.002f, 2 * PI) + 1, Places(rows, 0.0002f, 0));
+        // Each place of the spoon's tip lies on a place of its cut end.
+        const MeshData& straight = step->skinnedMeshRenderer->mesh->Data();
+        const auto [tip, end] = std::ranges::minmax(straight.vertices, {}, [](Vec3 v) { return -v.z; });
+        float farthest = 0;
+        for (size_t i = 0; i < straight.vertices.size(); ++i) {
+            if (std::abs(straight.vertices[i].z - tip.z) > 1e-5f) continue;
+            float nearest = 1;
+            for (size_t j = 0; j < straight.vertices.size(); ++j) {
+                if (std::abs(straight.vertices[j].z - end.z) > 1e-5f) continue;
+                nearest = std::min(nearest, glm::distance(ring.vertices[i], ring.vertices[j]));
+            }
+            farthest = std::max(farthest, nearest);
+        }
+        EXPECT_LT(farthest, 0.00005f);
+        EXPECT_LT(innerHigh - innerLow, 0.0001f);
+        EXPECT_LT(outerHigh - outerLow, 0.0001f);
         step->node->Destroy();
         spoon->Destroy();
         RunFrames();

@@ -79,6 +79,20 @@ TEST_F(MarbleStepTest, WithoutComputeTheRingIsDippedInThePouredRings) {
     EXPECT_LT(ColorDistance(Tank().nailTexture->GetPixel(0, 0),
                             step->marblePaintingController->CurrentBaseNailColor()),
               0.02f);
+    // Where the polish thins out into the water, the ring takes it as thin as it floated, in its own colour
+    // rather than greyed by the ring's or tinted by the water's.
+    int thin = 0;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const Color water = poured[size_t(y) * side + x];
+            if (water.a < 0.2f || water.a > 0.8f) continue;
+            ++thin;
+            const Color worn = Tank().nailTexture->GetPixel(x, y);
+            EXPECT_NEAR(worn.a, water.a, 0.02f);
+            EXPECT_LT(ColorDistance(worn.WithAlpha(1), step->pouringConfig->colors[0]->paintColor), 0.05f);
+        }
+    }
+    EXPECT_GT(thin, 0);
 }
 
 TEST_F(MarbleStepTest, TheSecondUvSetLiesFlatAcrossTheRing) {

@@ -3,10 +3,26 @@
 
 #include <algorithm>
 
+#include "content/steps/choice/workpiece_choice.h"
+#include "content/workpieces/bottles.h"
+#include "content/workpieces/nuts.h"
+#include "content/workpieces/spoons.h"
 #include "progression/unlocks/unlock_config.h"
 
 namespace bauble {
 namespace {
+
+// The template of a workpiece's model, which its menu draws too; empty for other items.
+std::string WorkpieceKey(GameItemType type, int id) {
+    const auto keyOf = [id](const auto& kinds) {
+        const auto kind = std::ranges::find(kinds, id, [](const auto& each) { return each.id; });
+        return kind == kinds.end() ? std::string() : std::string(kind->key);
+    };
+    if (type == GameItemType::Nut) return keyOf(workpieces::NUTS);
+    if (type == GameItemType::Spoon) return keyOf(workpieces::SPOONS);
+    if (type == GameItemType::Bottle) return keyOf(workpieces::BOTTLES);
+    return {};
+}
 
 Asset<UnlockConfig> UnlockIcons() {
     Asset<UnlockConfig> config = MakeAsset<UnlockConfig>();
@@ -33,6 +49,8 @@ Asset<UnlockConfig> UnlockIcons() {
         UnlockItem& row = add(fmt::format("unlocks/{}_{}", ToString(item->ItemType), item->ItemId));
         row.ItemType = item->ItemType;
         row.ItemId = item->ItemId;
+        row.ModelKey = WorkpieceKey(item->ItemType, item->ItemId);
+        row.ModelAngles = WORKPIECE_ICON_ANGLES;
     }
     return config;
 }

@@ -1,6 +1,7 @@
 // The windows of the choices inside a level: the row of workpieces, and the two cards of a branch.
 #include "content/progression/hud/hud_widgets.h"
 #include "content/progression/menus/menu_widgets.h"
+#include "content/steps/choice/workpiece_choice.h"
 #include "platform/animation/animator.h"
 #include "progression/menus/horizontal_scroll_menu.h"
 #include "progression/unlocks/unlock_button.h"
@@ -35,8 +36,7 @@ Ref<Node> AddMenuTip(Ref<Node> parent, float menuTop) {
 Ref<Node> ChooseObjectiveWindowTemplate(const char* key) {
     Ref<Node> root = AddRect(nullptr, key)->node;
     Ref<ChooseObjectiveWindow> window = root->Add<ChooseObjectiveWindow>();
-    // The face and the thread of a nut, the bowl of a spoon.
-    window->iconModelAngles = {0, 66, 0};
+    window->iconModelAngles = WORKPIECE_ICON_ANGLES;
     constexpr float MENU_BOTTOM = 60;
     window->chooseObjectiveMenu = AddItemMenu(root, "Menu", MENU_BOTTOM);
     window->tipGO = AddMenuTip(root, MENU_BOTTOM + ITEM_MENU_HEIGHT);

@@ -10,6 +10,9 @@
 
 namespace bauble {
 
+// How a workpiece's icon turns it: the face and the thread of a nut, the bowl of a spoon.
+inline const Vec3 WORKPIECE_ICON_ANGLES{0, 66, 0};
+
 struct WorkpieceEntry {
     int id;
     // The model's template key.
