@@ -163,7 +163,7 @@ TEST_F(SkinShopTest, EachPreviewStaysInItsPictureAndFillsItsFrame) {
                 int left = w, right = -1, bottom = h, top = -1;
                 for (int y = 0; y < h; ++y) {
                     for (int x = 0; x < w; ++x) {
-                        if (pixels[size_t(y * w + x)].a < 0.1f) continue;
+                        if (pixels[size_t(y) * size_t(w) + size_t(x)].a < 0.1f) continue;
                         left = std::min(left, x);
                         right = std::max(right, x);
                         bottom = std::min(bottom, y);
