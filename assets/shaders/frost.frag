@@ -7,5 +7,5 @@ uniform sampler2D _FrostMask;
 
 void main() {
     float cleared = max(texture(_FrostMask, vUv).r, vUv2.x);
-    fragColor = shadeGlass(baseColor(), _Frost) * (1.0 - cleared);
+    fragColor = shadeGlass(baseColor(), _Frost, GLASS_FACE) * (1.0 - cleared);
 }

@@ -1,5 +1,6 @@
 #include "glass.glsl"
 
 uniform float _Frost;
+uniform float _Face;
 
-void main() { fragColor = shadeGlass(baseColor(), _Frost); }
+void main() { fragColor = shadeGlass(baseColor(), _Frost, _Face); }

@@ -25,9 +25,10 @@ Asset<Material> Metal(Color color, float roughness) {
     return material;
 }
 
-Asset<Material> Glass(Color color, float frost) {
+Asset<Material> Glass(Color color, float frost, float face) {
     Asset<Material> material = Tinted("glass", color);
     material->SetFloat("_Frost", frost);
+    material->SetFloat("_Face", face);
     material->MakeTransparent(Blend::Premultiplied);
     material->cull = Cull::BackThenFront;
     return material;

@@ -16,8 +16,11 @@ Asset<Material> Matte(Color color = WHITE);
 Asset<Material> Paint(Color color = WHITE, float roughness = 0.25f);
 // Roughness runs from 0, a mirror, to 1, raw stock. It is the property "_Roughness".
 Asset<Material> Metal(Color color, float roughness = 0.15f);
-// Frost runs from 0, clear, to 1, milky. It is the property "_Frost".
-Asset<Material> Glass(Color color, float frost = 0);
+// Frost runs from 0, clear, to 1, milky. It is the property "_Frost". Face, the property "_Face", is how
+// much of the tint clear glass shows where it is seen square on: a thin sheet shows little, a thick jewel
+// more.
+inline constexpr float GLASS_FACE = 0.3f;
+Asset<Material> Glass(Color color, float frost = 0, float face = GLASS_FACE);
 // For a mesh of one stone with flat facets, its table towards y.
 Asset<Material> Gem(Color color);
 // Shines by itself, palest where it faces the viewer.

@@ -19,6 +19,9 @@ namespace {
 using namespace kit;
 
 constexpr float THICKNESS = 0.0024f;
+// The cut piece is a jewel of thick glass, seen square on: its face shows more of the tint than a bottle's
+// wall.
+constexpr float PIECE_FACE = 0.55f;
 constexpr float LIP = 0.008f;
 constexpr int AROUND = 8;
 constexpr int UP_ROWS = 5;
@@ -314,7 +317,7 @@ Ref<Node> Bottle(const BottleKind& kind) {
         }
     }
 
-    bottle->JewelPieceMaterial = Glass(kind.glass, 0.02f);
+    bottle->JewelPieceMaterial = Glass(kind.glass, 0.02f, PIECE_FACE);
     bottle->JewelPolishMaterial = Frost(kind.glass);
     bottle->LaserParticleColor = kind.glass;
     bottle->PolishParticle = AddPolishDust(root, kind.glass);

@@ -35,14 +35,31 @@ constexpr float PREVIEW_OVERSHOOT = 1.1f;
 constexpr float PREVIEW_GROW_SECONDS = 0.2f;
 constexpr float PREVIEW_SETTLE_SECONDS = 0.1f;
 constexpr float PREVIEW_TILT = -10;
+constexpr float PREVIEW_PITCH = 12;
 constexpr float PREVIEW_FIELD_OF_VIEW = 30;
-constexpr int PREVIEW_SIZE = 512;
+// The picture is as wide as its frame, so that a long saw fills it as it turns. Its size in pixels.
+constexpr int PREVIEW_WIDTH = 800;
+constexpr int PREVIEW_HEIGHT = 500;
+// The room left round the model, for the end that swings towards the camera as it turns.
+constexpr float PREVIEW_MARGIN = 1.15f;
 [[maybe_unused]] constexpr int DEVELOPER_SMALL_GIFT = 125;
 [[maybe_unused]] constexpr int DEVELOPER_LARGE_GIFT = 2005;
 // Far from every scene, and from the studio of the menu pictures.
 const Vec3 STUDIO{0, -2000, 0};
 
 }  // namespace
+
+float SkinShopWindow::PreviewDistance(Vec3 size) {
+    // As it turns about its upright, a model reaches out across the picture by half its plan's diagonal; its
+    // tilt and the camera's pitch add some of that reach to its height.
+    const float across = std::hypot(size.x, size.z) / 2;
+    const float tilt = glm::radians(-PREVIEW_TILT), pitch = glm::radians(PREVIEW_PITCH);
+    const float up =
+        (size.y / 2 * std::cos(tilt) + across * std::sin(tilt)) * std::cos(pitch) + across * std::sin(pitch);
+    const float high = std::tan(glm::radians(PREVIEW_FIELD_OF_VIEW / 2));
+    const float wide = high * float(PREVIEW_WIDTH) / float(PREVIEW_HEIGHT);
+    return PREVIEW_MARGIN * std::max(across / wide, up / high);
+}
 
 Vec3 SkinShopWindow::IconAngles(std::string_view toolWord) {
     // A saw's blade and a hammer's head face the picture's camera; a grinder's wheel already does.
@@ -190,10 +207,9 @@ void SkinShopWindow::ShowModel(const std::string& _value, bool isShowParticle) {
     Utils::SetLayerRecursively(pivot, Layer::TakePhoto);
     if (const std::optional<Bounds> bounds = Utils::RenderedBounds(model)) {
         model->SetPosition(model->Position() - (bounds->Center() - pivot->Position()));
-        const float radius = glm::length(bounds->Size()) / 2;
         const Ref<Node> eye = stageCamera->node;
-        eye->SetPosition(pivot->Position() -
-                         eye->Forward() * (radius / std::tan(glm::radians(PREVIEW_FIELD_OF_VIEW / 2))));
+        eye->SetPosition(pivot->Position() - eye->Forward() * PreviewDistance(bounds->Size()));
+        const float radius = glm::length(bounds->Size()) / 2;
         stageCamera->nearClipPlane = radius / 10;
         stageCamera->farClipPlane = radius * 20;
     }
@@ -207,12 +223,12 @@ void SkinShopWindow::ShowModel(const std::string& _value, bool isShowParticle) {
 
 Ref<Camera> SkinShopWindow::AddCamera() {
     const Ref<Node> eye = Node::Create("PreviewCamera", stage);
-    eye->SetEulerAngles({12, 90, 0});
+    eye->SetEulerAngles({PREVIEW_PITCH, 90, 0});
     const Ref<Camera> camera = eye->Add<Camera>();
     camera->fieldOfView = PREVIEW_FIELD_OF_VIEW;
     camera->cullingMask = {Layer::TakePhoto};
     camera->backgroundColor = CLEAR;
-    camera->targetTexture = MakeAsset<Texture>(PREVIEW_SIZE, PREVIEW_SIZE);
+    camera->targetTexture = MakeAsset<Texture>(PREVIEW_WIDTH, PREVIEW_HEIGHT);
     preview->texture = camera->targetTexture;
     return camera;
 }

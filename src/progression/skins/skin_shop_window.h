@@ -55,6 +55,9 @@ public:
 
     // How a cell's picture sees the tool's model.
     static Vec3 IconAngles(std::string_view toolWord);
+    // How far the preview's camera stands from the middle of a model of that size, so that all of it stays in
+    // the picture as it turns, and its longest reach nearly fills the picture's width.
+    static float PreviewDistance(Vec3 size);
     // The words of the tools whose models there are, in the order of the tabs.
     static std::vector<std::string> ToolWords();
 

@@ -23,7 +23,7 @@ public:
     static constexpr float START_DELAY = 0.1f;
     // The near camera's swing round the pair.
     static constexpr float TURN_SECONDS = 1.5f;
-    static constexpr float TURN_HEADING_BIAS = 44;
+    static constexpr float TURN_HEADING_BIAS = 40;
     static constexpr float TURN_FOLLOW_Z = 2.3f;
     static constexpr float PROPOSAL_SECONDS = 4;
     static constexpr float KISS_SECONDS = 4;

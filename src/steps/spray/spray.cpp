@@ -2,8 +2,10 @@
 
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/tweens/tween.h"
+#include "platform/ui/ui_rect.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/windows/ui_utils.h"
 
@@ -15,6 +17,10 @@ namespace {
 constexpr float OFFSET_LIMIT_SHARE = 1.f / 6;
 constexpr float OFFSET_CUT = 2.5f;
 constexpr float POP_SECONDS = 0.1f;
+// The gap kept between the can and a control under it, in pixels, and how many times the lift is tried as
+// the can's lean changes with its place.
+constexpr float CLEARANCE = 4;
+constexpr int LIFTS = 3;
 
 }  // namespace
 
@@ -56,6 +62,47 @@ void Spray::Update() {
         hitBetween->SetEnabled(false);
     }
     if (Input::PointerHeld() && canMoveSpray && isSpraying) updateSprayPosition(Vec3(finger, 0));
+    keepClear();
+}
+
+Rect Spray::OnScreen() const {
+    const Ref<Camera> view = camera();
+    Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (Ref<MeshRenderer> renderer : node->GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->mesh) continue;
+        const Mat4 toWorld = renderer->node->LocalToWorld();
+        for (Vec3 vertex : renderer->mesh->Data().vertices) {
+            const Vec2 point(view->WorldToScreenPoint(Vec3(toWorld * Vec4(vertex, 1))));
+            box.min = glm::min(box.min, point);
+            box.max = glm::max(box.max, point);
+        }
+    }
+    return box;
+}
+
+void Spray::placeAt(Vec2 screen) {
+    const Ref<Camera> view = camera();
+    if (const auto hit = Physics::Raycast(view->ScreenPointToRay(screen), Physics::RAY_REACH, {Layer::Spray}))
+        node->SetPosition(hit->point);
+    node->SetRotation(LookRotation(node->Position() - view->node->Position()));
+    node->Rotate({lookUpOffset, 0, 0});
+}
+
+void Spray::keepClear() {
+    if (keptClearOf.empty()) return;
+    for (int i = 0; i < LIFTS; ++i) {
+        const Rect can = OnScreen();
+        float lift = 0;
+        for (const Ref<Node>& control : keptClearOf) {
+            if (!control || !control->IsShown()) continue;
+            const Rect under = UiRect::Of(control)->ScreenRect();
+            const bool across = can.min.x < under.max.x && can.max.x > under.min.x;
+            if (across && can.min.y < under.max.y + CLEARANCE)
+                lift = std::max(lift, under.max.y + CLEARANCE - can.min.y);
+        }
+        if (lift <= 0) return;
+        placeAt(Vec2(camera()->WorldToScreenPoint(node->Position())) + Vec2(0, lift));
+    }
 }
 
 void Spray::beginSpray(Vec3 mousePosition) {
@@ -74,12 +121,7 @@ void Spray::endSpray() {
 }
 
 void Spray::updateSprayPosition(Vec3 mousePosition) {
-    const Ref<Camera> view = camera();
-    const Ray ray = view->ScreenPointToRay(Vec2(mousePosition + mouseOffset));
-    if (const auto hit = Physics::Raycast(ray, Physics::RAY_REACH, {Layer::Spray}))
-        node->SetPosition(hit->point);
-    node->SetRotation(LookRotation(node->Position() - view->node->Position()));
-    node->Rotate({lookUpOffset, 0, 0});
+    placeAt(Vec2(mousePosition + mouseOffset));
 
     const Vec3 screen(Screen::Size(), 0);
     const float screenSquared = glm::dot(screen, screen);

@@ -9,7 +9,8 @@ namespace bauble {
 
 // The spray can. While a finger that began on the scene is held, the can slides over the "Spray" layer's
 // surface under it, keeping the offset it had from the finger, points away from the camera, and sprays: its
-// hit component paints where its line meets the workpiece, through the can's three spheres.
+// hit component paints where its line meets the workpiece, through the can's three spheres. It stays above
+// the controls that it is told to keep clear of, at rest and as it follows the finger.
 class Spray : public Component {
 public:
     static constexpr const char* SPRAY_SOUND = "spray_paint_loop";
@@ -34,6 +35,10 @@ public:
     void updateSprayPosition(Vec3 mousePosition);
     void beginSpray(Vec3 mousePosition);
     void endSpray();
+    // The controls under which the can never goes, whichever the screen's shape.
+    void KeepClearOf(std::vector<Ref<Node>> controls) { keptClearOf = std::move(controls); }
+    // The box of the can on the screen, in pixels.
+    Rect OnScreen() const;
 
     const SprayItem* SprayData() const { return sprayData; }
     void SetSprayData(SprayItem* item) { sprayData = item; }
@@ -48,12 +53,17 @@ protected:
 private:
     void Update() override;
     Ref<Camera> camera() const;
+    // Slides the can to the pane's point under that point of the screen, pointing away from the camera.
+    void placeAt(Vec2 screen);
+    // Lifts the can over any control that it has come down onto.
+    void keepClear();
 
     SprayItem* sprayData = nullptr;
     bool isSpraying = false;
     // From the finger to the can's place on the screen.
     Vec3 mouseOffset{0};
     bool canMoveSpray = false;
+    std::vector<Ref<Node>> keptClearOf;
 };
 
 }  // namespace bauble

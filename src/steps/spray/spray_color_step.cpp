@@ -129,6 +129,10 @@ Routine SprayColorStep::StartStep() {
     co_await showColorMenu();
 
     isStart = true;
+    std::vector<Ref<Node>> controls{sprayWindow->sprayMenu->node, sprayWindow->doneButton->node};
+    if (const OptionalRef<Node>& title = sprayWindow->sprayMenu->titleContainer) controls.emplace_back(title);
+    if (const Ref<Node> clear = sprayWindow->node->Find("Clear")) controls.push_back(clear);
+    spray->KeepClearOf(std::move(controls));
     spray->SetEnabled(true);
     sprayRotate->SetEnabled(true);
     sprayWindow->ShowDoneButton(true);

@@ -1,5 +1,6 @@
 #include "content/shell/sound.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/ui_rect.h"
 #include "progression/coins/coin_asset_bar.h"
 #include "progression/coins/daily_reward_save.h"
 #include "progression/customers/customer_window.h"
@@ -134,6 +135,48 @@ TEST_F(SkinShopTest, EachSkinShowsItsOwnModel) {
             for (int x = 0; x < picture.Width(); x += 8) solid += picture.GetPixel(x, y).a > 0.5f;
         }
         EXPECT_GT(solid, 40) << name;
+    }
+}
+
+// Every tool's model, through half a turn in the preview: none of it leaves the picture, and at its largest
+// it spans most of the width of the frame about the picture or, for a compact tool, of its height.
+TEST_F(SkinShopTest, EachPreviewStaysInItsPictureAndFillsItsFrame) {
+    StartPictures();
+    const Ref<SkinShopWindow> shop = Open(0);
+    const Vec2 share =
+        UiRect::Of(shop->preview->node)->Size() / UiRect::Of(shop->preview->node->Parent())->Size();
+    constexpr int SAMPLES = 6;
+    for (const std::string& word : SkinShopWindow::ToolWords()) {
+        for (int number = 1; number <= SkinShopWindow::SKIN_COUNT; ++number) {
+            const std::string name = word + std::to_string(number);
+            SCOPED_TRACE(name);
+            shop->ShowModel(name, false);
+            RunSeconds(0.4f);
+            float largest = 0;
+            bool touches = false;
+            for (int sample = 0; sample < SAMPLES; ++sample) {
+                RunSeconds(PI / SkinShopWindow::TURN_RADIANS_PER_SECOND / SAMPLES);
+                TakePicture(sample == 0 ? "skin_preview_" + name : "");
+                const Texture& picture = *shop->preview->texture;
+                const std::vector<Color> pixels = picture.GetPixels();
+                const int w = picture.Width(), h = picture.Height();
+                int left = w, right = -1, bottom = h, top = -1;
+                for (int y = 0; y < h; ++y) {
+                    for (int x = 0; x < w; ++x) {
+                        if (pixels[size_t(y) * size_t(w) + size_t(x)].a < 0.1f) continue;
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                        bottom = std::min(bottom, y);
+                        top = std::max(top, y);
+                        touches = touches || x == 0 || y == 0 || x == w - 1 || y == h - 1;
+                    }
+                }
+                largest = std::max({largest, share.x * float(right - left + 1) / float(w),
+                                    share.y * float(top - bottom + 1) / float(h)});
+            }
+            EXPECT_FALSE(touches);
+            EXPECT_GT(largest, 0.6f);
+        }
     }
 }
 

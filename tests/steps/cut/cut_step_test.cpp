@@ -34,6 +34,10 @@ protected:
         LoadMain(0);
         LevelManager::Instance()->SetLevel(level);
         hud = UIManager::Instance()->LoadMainWindow<MainWindow>("UI_MainWindow");
+        // The step points of a nut day, as its controller shows them, the cut under way.
+        hud->progressBar->node->SetActive(true);
+        hud->progressBar->SetProgressMaxValue(3);
+        hud->progressBar->SetProgress(0);
         RunFrames();
         step = Instantiate(Assets::LoadTemplate("CutStep"))->Get<CutStep>();
         nut = Instantiate(Assets::LoadTemplate(nutKey));
@@ -321,9 +325,9 @@ TEST_F(CutStepTest, EveryNutCutsWithOnePressMadeAsTheLineTurnsGreenAndHeldThroug
     }
 }
 
-// Every saw, at rest above the nut and through a pass of the cut, on a tall, a common and a wide screen:
-// none of it comes over the day's title.
-TEST_F(CutStepTest, NoSawCoversTheDaysTitle) {
+// Every saw, as the camera comes in, at rest above the nut and through a pass of the cut, on a tall, a common
+// and a wide screen: none of it comes over the day's title or its step points.
+TEST_F(CutStepTest, NoSawCoversTheDaysTitleOrItsStepPoints) {
     for (const Vec2& size : {Vec2(540, 1260), Vec2(540, 960), Vec2(720, 960)}) {
         StartPictures(int(size.x), int(size.y));
         for (int skin = 1; skin <= 6; ++skin) {

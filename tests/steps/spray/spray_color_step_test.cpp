@@ -6,6 +6,7 @@
 #include "platform/render/screen.h"
 #include "shell/windows/ui_manager.h"
 #include "support/ending_level.h"
+#include "support/hud_clearance.h"
 #include "support/pictures.h"
 #include "support/progression_test.h"
 
@@ -23,7 +24,18 @@ protected:
         // The first day has no customer in view; every paint is unlocked, as later on.
         LoadMain(0);
         for (int id = 0; id < PAINTS; ++id) State().GetGameItem(GameItemType::Spray, id)->IsUnlocked = true;
-        UIManager::Instance()->LoadMainWindow<MainWindow>("UI_MainWindow");
+        hud = UIManager::Instance()->LoadMainWindow<MainWindow>("UI_MainWindow");
+        Begin();
+    }
+
+    // A fresh ring and step, with the step's window showing.
+    void Begin() {
+        if (step) {
+            step->Window()->node->Destroy();
+            step->node->Destroy();
+            ring->Destroy();
+            RunFrames();
+        }
         ring = FinishedRing();
         // As the grind leaves it: the bore along the workpiece's x.
         ring->Get<NutObjective>()->Model()->SetLocalEulerAngles({0, 90, 0});
@@ -43,8 +55,9 @@ protected:
         return nullptr;
     }
 
-    // Round and round the ring's band, as a player sprays.
-    void Spray(float seconds) {
+    // Round and round the ring's band, as a player sprays, calling `watch` at each move.
+    void Spray(
+        float seconds, const std::function<void()>& watch = [] {}) {
         const Ref<Camera> camera = Camera::Main();
         const Vec2 centre = Vec2(camera->WorldToScreenPoint(ring->Position()));
         const float band =
@@ -54,6 +67,7 @@ protected:
         for (int i = 1; i <= STEPS; ++i) {
             const float angle = 4 * PI * static_cast<float>(i) / STEPS;
             MoveTo(centre + band * Vec2(std::cos(angle), std::sin(angle)), seconds / STEPS);
+            watch();
         }
         Release();
         step->Counter()->UpdateNow();
@@ -66,6 +80,7 @@ protected:
         return static_cast<float>(through) / static_cast<float>(mask.size());
     }
 
+    Ref<MainWindow> hud;
     Ref<Node> ring;
     Ref<SprayColorStep> step;
     RoutineHandle routine;
@@ -88,6 +103,36 @@ TEST_F(SprayColorStepTest, SprayingColoursTheRingUnderTheFingerAndClearWipesIt) 
     step->Counter()->UpdateNow();
     EXPECT_EQ(step->Counter()->Count(), 0);
     EXPECT_TRUE(routine.IsRunning());
+}
+
+// At rest, round the ring and dragged down as far as the finger goes, on a tall, a common and a wide screen,
+// the can never comes over the paint menu, its title, Clear or Done.
+TEST_F(SprayColorStepTest, TheCanStaysClearOfTheMenuAndItsButtonsOnEveryShape) {
+    for (const Vec2& size : {Vec2(540, 1260), Vec2(540, 960), Vec2(720, 960)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        StartPictures(int(size.x), int(size.y));
+        Begin();
+        const Ref<SprayWindow> window = step->Window();
+        std::vector<Ref<Node>> controls{window->sprayMenu->node, window->doneButton->node,
+                                        window->node->Find("Clear")};
+        if (window->sprayMenu->titleContainer) controls.emplace_back(window->sprayMenu->titleContainer);
+        std::string covered = CoveredByTool(*hud, step->spray->node, controls);
+        EXPECT_EQ(covered, "") << "at rest";
+        Spray(1.5f, [&] {
+            if (covered.empty()) covered = CoveredByTool(*hud, step->spray->node, controls);
+        });
+        EXPECT_EQ(covered, "") << "round the ring";
+        TakePicture(fmt::format("spray_clear_{}x{}", size.x, size.y));
+        // Straight down from the ring to the bottom of the screen: the can stops above the controls.
+        const Vec2 ringOnScreen(Camera::Main()->WorldToScreenPoint(ring->Position()));
+        Press(ringOnScreen);
+        MoveTo({ringOnScreen.x, 2}, 0.5f);
+        RunFrames(2);
+        covered = CoveredByTool(*hud, step->spray->node, controls);
+        Release();
+        EXPECT_EQ(covered, "") << "dragged down";
+        EXPECT_GT(step->Counter()->Ratio(), 0.02f) << "the ring was painted";
+    }
 }
 
 TEST_F(SprayColorStepTest, GlitterShowsOnlyWhereGlitteryPaintLies) {

@@ -76,7 +76,8 @@ Ref<Node> SkinShopTemplate() {
 
     Ref<Panel> stage = AddPanel(card, "Stage", Top({0, -470}, {900, 560}), Lighter(LILAC, 0.55f), 60);
     AddPicture(stage->node, "Glow", Middle({}, {620, 620}), "ui/glow")->color = WHITE.WithAlpha(0.8f);
-    window->preview = AddRect(stage->node, "Preview", Middle({}, {560, 560}))->node->Add<RawImage>();
+    // As wide as the stage, in the proportions of the preview's picture.
+    window->preview = AddRect(stage->node, "Preview", Middle({}, {880, 550}))->node->Add<RawImage>();
     window->preview->raycastTarget = false;
     window->showParticle = AddSparkles(stage->node, 260);
 

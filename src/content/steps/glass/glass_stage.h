@@ -19,6 +19,6 @@ inline constexpr float PIECE_FIELD_OF_VIEW = 33;
 
 // The necklace's place during the placement and the show, and a view that frames both.
 inline const Vec3 NECKLACE_PLACE{stage::SHOW_POSITION.x, stage::BENCH_TOP, stage::SHOW_POSITION.z};
-inline constexpr float NECKLACE_FIELD_OF_VIEW = 36;
+inline constexpr float NECKLACE_FIELD_OF_VIEW = 29;
 
 }  // namespace bauble::glass

@@ -19,10 +19,14 @@ using namespace kit;
 const Vec3 TERRACE_PLACE{120, 0, 0};
 // The pair stand facing each other across the middle, so that the near camera swings round past his
 // shoulder to her face; it stands off to her side and a little high, so that his back does not fill the
-// picture. The girl alone stands in the middle, facing the camera.
+// picture, and ends before them, looking a little to her side at the height of the ring that he holds out,
+// so that her face and the ring stay in view on the narrowest screen. The girl alone stands in the middle,
+// facing the camera.
 const Vec3 BOY_PLACE{0.36f, 0, 0};
 const Vec3 GIRL_PLACE{-0.36f, 0, 0};
 const Vec3 PAIR_MIDDLE{0, 1.1f, 0};
+const Vec3 NEAR_LOOK{-0.12f, 1.12f, 0};
+constexpr float NEAR_FIELD_OF_VIEW = 38;
 const Vec3 NEAR_OFFSET{-1.9f, 0.3f, 3.4f};
 constexpr std::string_view BOY = "theo";
 constexpr std::string_view GIRL = "luna";
@@ -139,12 +143,16 @@ void AddPair(Ref<DeliveryStep> step) {
     step->ringGirlSlot = RingPlace(step->girlAnimator->node);
 
     Ref<Node> middle = AddNode(root, "Pair Middle", {PAIR_MIDDLE});
-    step->nearCamera = AddShot(root, "Near Camera", PAIR_MIDDLE + NEAR_OFFSET, middle, 34, 0.8f);
+    Ref<Node> look = AddNode(root, "Near Look", {NEAR_LOOK});
+    step->nearCamera =
+        AddShot(root, "Near Camera", PAIR_MIDDLE + NEAR_OFFSET, look, NEAR_FIELD_OF_VIEW, 0.8f);
     Ref<OrbitalFollow> orbit = step->nearCamera->node->Add<OrbitalFollow>();
     orbit->follow = middle;
     orbit->followOffset = NEAR_OFFSET;
     Ref<Node> faces = AddNode(root, "Faces", {{0, 1.38f, 0}});
-    step->kissCamera = AddShot(root, "Kiss Camera", {0.3f, 1.55f, 3.4f}, faces, 32, 0.8f);
+    // From the hand's close-up the picture cuts to the pair from before them, and drifts in to the kiss from
+    // there, so that it never swings round behind his head.
+    step->kissCamera = AddShot(root, "Kiss Camera", {-0.05f, 1.5f, 3.4f}, faces, 32, 0);
     step->kissCamera1 = AddShot(root, "Kiss Camera 1", {-0.2f, 1.5f, 2.6f}, faces, 32, 3.5f);
     step->angryCamera = AddShot(root, "Angry Camera", {0.9f, 1.5f, 1.6f}, faces, 30);
     step->kissParticle = AddHearts(AddNode(root, "Hearts", {{0, 1.55f, 0.1f}}), 0.5f);
