@@ -209,8 +209,8 @@ Asset<MeshSequence> Sequence(const HandleShape& shape, bool keptPart) {
     sequence->madeCount = FRAMES;
     sequence->make = [&shape, keptPart, start, first](int frame) {
         const Shaping shaping = ShapingAt(frame, keptPart);
-        if (shaping.length == start.length && shaping.ceiling == start.ceiling) return first;
-        return MadeFrame(shape, shaping, keptPart);
+        const bool isFirst = shaping.length == start.length && shaping.ceiling == start.ceiling;
+        return isFirst ? first : MadeFrame(shape, shaping, keptPart);
     };
     return sequence;
 }
