@@ -174,32 +174,44 @@ MeshData Frame(const HandleShape& shape, float cutLength, float ceiling, bool ke
     return data;
 }
 
-// The spoon at each frame's time: cut frames up to CUT_TIME_END, a repeat of the last up to GRIND_TIME, then
-// the exact cut ground deeper and deeper.
+// The cut and the top of the handle at a frame: cut frames up to CUT_TIME_END, a repeat of the last up to
+// GRIND_TIME, then the exact cut ground deeper and deeper.
+struct Shaping {
+    float length = CUT_LENGTH;
+    float ceiling = THICKNESS + PATTERN_HEIGHT;
+};
+
+Shaping ShapingAt(int frame, bool keptPart) {
+    const float time = float(frame) / (FRAMES - 1);
+    Shaping shaping;
+    if (time < GRIND_TIME) {
+        shaping.length = CUT_START_LENGTH - std::min(time, CUT_TIME_END) * CUT_DISTANCE_TO_TIME;
+    } else if (keptPart) {
+        // The grinder never reaches the cut-off part.
+        shaping.ceiling -= (time - GRIND_TIME) * GRIND_DISTANCE_TO_TIME;
+    }
+    return shaping;
+}
+
+Asset<Mesh> MadeFrame(const HandleShape& shape, Shaping shaping, bool keptPart) {
+    Asset<Mesh> mesh = MakeAsset<Mesh>(Frame(shape, shaping.length, shaping.ceiling, keptPart));
+    mesh->RecalculateNormals();
+    mesh->RecalculateTangents();
+    return mesh;
+}
+
+// Six spoons of two parts each would keep hundreds of frames for good: each is made when it is shown, and
+// only the first is kept, which the template shows.
 Asset<MeshSequence> Sequence(const HandleShape& shape, bool keptPart) {
     Asset<MeshSequence> sequence = MakeAsset<MeshSequence>();
-    float lastLength = -1, lastCeiling = -1;
-    for (int i = 0; i < FRAMES; ++i) {
-        const float time = float(i) / (FRAMES - 1);
-        float length = CUT_LENGTH, ceiling = THICKNESS + PATTERN_HEIGHT;
-        if (time < GRIND_TIME) {
-            length = CUT_START_LENGTH - std::min(time, CUT_TIME_END) * CUT_DISTANCE_TO_TIME;
-        } else if (keptPart) {
-            // The grinder never reaches the cut-off part.
-            ceiling -= (time - GRIND_TIME) * GRIND_DISTANCE_TO_TIME;
-        }
-        // A frame that repeats the last shares its mesh, since six spoons' frames are kept for good.
-        if (length == lastLength && ceiling == lastCeiling) {
-            sequence->frames.push_back(sequence->frames.back());
-            continue;
-        }
-        lastLength = length;
-        lastCeiling = ceiling;
-        Asset<Mesh> mesh = MakeAsset<Mesh>(Frame(shape, length, ceiling, keptPart));
-        mesh->RecalculateNormals();
-        mesh->RecalculateTangents();
-        sequence->frames.push_back(mesh);
-    }
+    const Shaping start = ShapingAt(0, keptPart);
+    const Asset<Mesh> first = MadeFrame(shape, start, keptPart);
+    sequence->madeCount = FRAMES;
+    sequence->make = [&shape, keptPart, start, first](int frame) {
+        const Shaping shaping = ShapingAt(frame, keptPart);
+        const bool isFirst = shaping.length == start.length && shaping.ceiling == start.ceiling;
+        return isFirst ? first : MadeFrame(shape, shaping, keptPart);
+    };
     return sequence;
 }
 
@@ -209,7 +221,7 @@ Ref<MeshRenderer> AddPiece(Ref<Node> root, std::string name, const SpoonKind& ki
     metal->SetFloat("_DirtyOpaque", 0.55f);
     Ref<MeshRenderer> piece = AddPart(root, std::move(name), {}, metal);
     piece->node->layer = Layer::Cuttable;
-    piece->mesh = frames->frames[0];
+    piece->mesh = frames->make(0);
     // A layer for the paint to come.
     Asset<Material> coat = Unlit(Color{1, 1, 1, 0});
     coat->queue = RenderQueue::OVERLAY;

@@ -39,9 +39,9 @@ void MeshSequencePlayer::show() {
     const float place = normalizedTime * float(count - 1);
     const int first = std::min(static_cast<int>(place), count - 1);
     const int second = std::min(first + 1, count - 1);
-    const MeshData& from = sequence->frames[size_t(first)]->Data();
-    const MeshData& to = sequence->frames[size_t(second)]->Data();
     const float share = place - float(first);
+    const MeshData& from = frame(first, second).Data();
+    const MeshData& to = share > 0 ? frame(second, first).Data() : from;
 
     const Asset<Mesh> own = renderer->OwnMesh();
     const bool blends = SameLayout(from, to) && share > 0;
@@ -63,6 +63,16 @@ void MeshSequencePlayer::show() {
         data.normals = whole.normals;
         data.tangents = whole.tangents;
     }
+}
+
+const Mesh& MeshSequencePlayer::frame(int index, int keep) {
+    if (!sequence->frames.empty()) return *sequence->frames[size_t(index)];
+    for (const MadeFrame& kept : made) {
+        if (kept.of == sequence && kept.index == index) return *kept.mesh;
+    }
+    MadeFrame& spare = made[0].of == sequence && made[0].index == keep ? made[1] : made[0];
+    spare = {sequence, index, sequence->make(index)};
+    return *spare.mesh;
 }
 
 }  // namespace bauble

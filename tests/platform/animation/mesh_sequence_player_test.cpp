@@ -61,5 +61,28 @@ TEST_F(MeshSequencePlayerTest, ACopyShowsTheTimeOfTheOriginalAndMovesOnAlone) {
     EXPECT_THAT(Shown(), IsNear(Vec3(0, 0.75f, 0), 1e-5f));
 }
 
+// The same four frames, made when asked for.
+TEST_F(MeshSequencePlayerTest, AMadeSequenceShowsAsTheAuthoredOneAndKeepsOnlyTheFramesItShows) {
+    const Asset<MeshSequence> authored = player->sequence;
+    std::vector<int> asked;
+    Asset<MeshSequence> made = MakeAsset<MeshSequence>();
+    made->madeCount = authored->Count();
+    made->make = [&](int index) {
+        asked.push_back(index);
+        return MakeAsset<Mesh>(authored->frames[size_t(index)]->Data());
+    };
+    const Ref<Node> other = Instantiate(node);
+    const Ref<MeshSequencePlayer> madePlayer = other->Get<MeshSequencePlayer>();
+    madePlayer->sequence = made;
+    for (float time : {0.f, 0.1f, 0.2f, 1.f / 3, 0.45f, 0.6f, 0.9f, 1.f, 0.f}) {
+        player->SetNormalizedTime(time);
+        madePlayer->SetNormalizedTime(time);
+        EXPECT_EQ(other->Get<MeshRenderer>()->mesh->Data().vertices, renderer->mesh->Data().vertices) << time;
+        EXPECT_EQ(madePlayer->CurrentFrame(), player->CurrentFrame()) << time;
+    }
+    // Each frame made as time reached it, once while it stayed in view; back at the start, made again.
+    EXPECT_EQ(asked, (std::vector<int>{0, 1, 2, 3, 0}));
+}
+
 }  // namespace
 }  // namespace bauble

@@ -1,0 +1,14 @@
+#include "platform/device/memory.h"
+
+#include <malloc.h>
+
+namespace bauble {
+
+void Memory::GiveBackLargeBlocks() {
+#ifdef __GLIBC__
+    // A fixed threshold also stops the allocator from raising it each time a large block is freed.
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(LARGE_BLOCK));
+#endif
+}
+
+}  // namespace bauble
