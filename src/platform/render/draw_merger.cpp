@@ -1,7 +1,7 @@
 #include "platform/render/draw_merger.h"
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
 #include <map>
 
 #include "platform/base/normal_matrix.h"
@@ -37,7 +37,14 @@ auto Streams(const MeshData& data) {
 struct PlaceOrder {
     bool operator()(const std::pair<const Mesh*, Mat4>& a, const std::pair<const Mesh*, Mat4>& b) const {
         if (a.first != b.first) return std::less<>()(a.first, b.first);
-        return std::memcmp(&a.second, &b.second, sizeof(Mat4)) < 0;
+        for (int column = 0; column < 4; ++column) {
+            for (int row = 0; row < 4; ++row) {
+                const auto x = std::bit_cast<uint32_t>(a.second[column][row]);
+                const auto y = std::bit_cast<uint32_t>(b.second[column][row]);
+                if (x != y) return x < y;
+            }
+        }
+        return false;
     }
 };
 
