@@ -1,13 +1,14 @@
 // The kernels of the water's flow: semi-Lagrangian advection, Jacobi iterations for viscous diffusion and
 // for the pressure, the needle's push, and the projection that leaves the velocity free of divergence.
 //
-// Velocities are in the units of the domain, whose cells are dx wide, with dx the inverse of the rows that
-// the dispatch covers. Positions for the push run from -0.5 to 0.5 across the buffer. Texels outside the
+// Velocities are in the units of the domain, whose cells are `CellSize` wide: the inverse of the rows that
+// the screen's shape gives the tank, of which the buffers hold the first. Positions for the push run from -0.5 to 0.5 across the buffer. Texels outside the
 // buffers are left alone, and reads beyond the edges take the edge's value, so that the walls hold no
 // pressure and let nothing through them.
 layout(local_size_x = 8, local_size_y = 8) in;
 
 uniform float Time;
+uniform float CellSize;
 uniform float DeltaTime;
 uniform float Alpha;
 uniform float Beta;
@@ -16,7 +17,6 @@ uniform vec2 ForceOrigin;
 uniform vec2 ForceVector;
 
 ivec2 Cell() { return ivec2(gl_GlobalInvocationID.xy); }
-float CellSize() { return 1.0 / float(gl_NumWorkGroups.y * gl_WorkGroupSize.y); }
 
 vec4 Fetch(sampler2D field, ivec2 cell) {
     return texelFetch(field, clamp(cell, ivec2(0), textureSize(field, 0) - 1), 0);
@@ -32,7 +32,7 @@ void main() {
     if (any(greaterThanEqual(cell, size))) return;
     vec2 velocity = Fetch(U_in, cell).xy;
     // Where the water in this cell was a frame ago, in cells.
-    vec2 from = vec2(cell) + 0.5 - velocity * DeltaTime / CellSize();
+    vec2 from = vec2(cell) + 0.5 - velocity * DeltaTime / CellSize;
     imageStore(W_out, cell, vec4(texture(U_in, from / vec2(size)).xy, 0.0, 0.0));
 }
 #endif
@@ -64,7 +64,7 @@ void main() {
     if (any(greaterThanEqual(cell, imageSize(DivW_out)))) return;
     vec2 here = Fetch(W_in, cell).xy;
     float right = Fetch(W_in, cell + ivec2(1, 0)).x, top = Fetch(W_in, cell + ivec2(0, 1)).y;
-    float divergence = (right - here.x + top - here.y) / CellSize();
+    float divergence = (right - here.x + top - here.y) / CellSize;
     imageStore(DivW_out, cell, vec4(divergence, 0.0, 0.0, 0.0));
     imageStore(P_out, cell, vec4(0.0));
 }
@@ -80,7 +80,7 @@ void main() {
     if (any(greaterThanEqual(cell, imageSize(U_out)))) return;
     float here = Fetch(P_in, cell).x;
     float left = Fetch(P_in, cell - ivec2(1, 0)).x, bottom = Fetch(P_in, cell - ivec2(0, 1)).x;
-    vec2 gradient = vec2(here - left, here - bottom) / CellSize();
+    vec2 gradient = vec2(here - left, here - bottom) / CellSize;
     imageStore(U_out, cell, vec4(Fetch(W_in, cell).xy - gradient, 0.0, 0.0));
 }
 #endif

@@ -77,7 +77,7 @@ void FluidFrame(benchmark::State& state) {
         Gpu::Finish();
     };
     const auto bareFrame = [&] {
-        for (int i = 0; i < DISPATCHES; ++i) bare.Dispatch(0, fluid->ThreadCountX(), fluid->ThreadCountY());
+        for (int i = 0; i < DISPATCHES; ++i) bare.Dispatch(0, fluid->ThreadCountX(), fluid->DispatchCountY());
         Gpu::Finish();
     };
     for (int i = 0; i < 3; ++i) {

@@ -11,11 +11,16 @@ Asset<Material> Tinted(std::string shader, Color color) {
 
 }  // namespace
 
-Asset<Material> Matte(Color color) { return Tinted("matte", color); }
+Asset<Material> Matte(Color color) {
+    Asset<Material> material = Tinted("matte", color);
+    material->mergesRuns = true;
+    return material;
+}
 
 Asset<Material> Paint(Color color, float roughness) {
     Asset<Material> material = Tinted("lit", color);
     material->SetFloat("_Roughness", roughness);
+    material->mergesRuns = true;
     return material;
 }
 
@@ -31,6 +36,7 @@ Asset<Material> Glass(Color color, float frost, float face) {
     material->SetFloat("_Face", face);
     material->MakeTransparent(Blend::Premultiplied);
     material->cull = Cull::BackThenFront;
+    material->mergesRuns = true;
     return material;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/backend/gpu.h"
 #include "platform/base/time.h"
 #include "platform/render/camera.h"
+#include "platform/render/draw_merger.h"
 #include "platform/render/drawable.h"
 #include "platform/render/fog.h"
 #include "platform/render/graphics.h"
@@ -133,7 +134,7 @@ Material CasterMaterial(bool seeThrough) {
 }
 
 // Draws the shadow map and enters in `values` how to read it.
-void DrawShadows(const DrawList& items, Sphere region, Gpu::PassValues& values) {
+void DrawShadows(const DrawList& items, Sphere region, Gpu::PassValues& values, DrawMerger& merger) {
     static const Material solid = CasterMaterial(false);
     static const Material seeThrough = CasterMaterial(true);
 
@@ -148,6 +149,7 @@ void DrawShadows(const DrawList& items, Sphere region, Gpu::PassValues& values) 
     values.worldToShadow = Compose(Vec3(0.5f), Quat(), Vec3(0.5f)) * lightView;
 
     Gpu::BeginShadowPass({.viewProjection = lightView});
+    DrawList casters;
     for (DrawItem caster : items) {
         if (!caster.castsShadow || !MayBeInView(caster, lightView)) continue;
         const bool isGlass = caster.material->cull == Cull::BackThenFront;
@@ -155,8 +157,10 @@ void DrawShadows(const DrawList& items, Sphere region, Gpu::PassValues& values) 
         caster.material = isGlass ? &seeThrough : &solid;
         caster.texture = nullptr;
         caster.scissor.reset();
-        Gpu::Draw(caster);
+        casters.push_back(caster);
     }
+    // Depth comes out the same in any order.
+    for (const DrawItem& caster : merger.MergeAll(casters)) Gpu::Draw(caster);
 }
 
 }  // namespace
@@ -178,11 +182,14 @@ void DrawCameraPass(const Camera& camera) {
         values.fogRange = Vec4(fog->startDistance, fog->endDistance, 0, 0);
     }
 
+    // What it merged lasts until the camera has drawn, and the next camera may use it again.
+    static DrawMerger merger;
+    merger.Reset();
     const DrawList items = Gather(camera);
     const std::vector<SeenItem> seen = CullAndSort(items, view, values.viewProjection);
     if (const std::optional<Sphere> region = ShadowRegion(camera, lighting, seen)) {
         values.shadowStrength = lighting ? lighting->shadowStrength : 1;
-        if (values.shadowStrength > 0) DrawShadows(items, *region, values);
+        if (values.shadowStrength > 0) DrawShadows(items, *region, values, merger);
     }
 
     Texture* target = camera.targetTexture.Get();
@@ -197,7 +204,10 @@ void DrawCameraPass(const Camera& camera) {
     } else {
         Gpu::BeginScenePass(target, values, clearColor, target || camera.clearMode != ClearMode::Nothing);
     }
-    for (const SeenItem& each : seen) Gpu::Draw(*each.item);
+    std::vector<const DrawItem*> inOrder;
+    inOrder.reserve(seen.size());
+    for (const SeenItem& each : seen) inOrder.push_back(each.item);
+    for (const DrawItem& item : merger.MergeRuns(inOrder)) Gpu::Draw(item);
     if (target) Gpu::ResolveInto(*target);
 }
 

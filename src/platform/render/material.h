@@ -41,6 +41,9 @@ public:
     // The shader fades its shapes out before the edges of its triangles, so that drawing with one sample to
     // a pixel shows the same.
     bool smoothsOwnEdges = false;
+    // The shader reads nothing in the mesh's own space nor the second UV set, so that a run of small meshes
+    // drawn one after another with it may be drawn as one, in the world's space.
+    bool mergesRuns = false;
 
     // Blends, writes no depth, and is drawn after what is opaque.
     void MakeTransparent(Blend mode = Blend::Alpha);

@@ -86,11 +86,12 @@ void Fluid::Simulate(float dt) {
     // A still frame moves nothing, and its time would divide the viscosity's term by zero.
     if (!(dt > 0) || !isHardwareSupport || !VFB::V1) return;
     ComputeShader& compute = *_compute;
-    const int groupsX = ThreadCountX(), groupsY = ThreadCountY();
-    const float dx = 1.f / static_cast<float>(GROUP_SIZE * groupsY);
+    const int groupsX = ThreadCountX(), groupsY = DispatchCountY();
+    const float dx = 1.f / static_cast<float>(ResolutionY());
     const auto dispatch = [&](int kernel) { compute.Dispatch(kernel, groupsX, groupsY, 1); };
 
     compute.SetFloat("Time", static_cast<float>(Time::Now()));
+    compute.SetFloat("CellSize", dx);
     compute.SetFloat("DeltaTime", dt);
 
     compute.SetTexture(Advect, "U_in", VFB::V1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/render/compute_shader.h"
@@ -43,6 +44,8 @@ public:
     int ThreadCountY() const;
     int ResolutionX() const { return GROUP_SIZE * ThreadCountX(); }
     int ResolutionY() const { return GROUP_SIZE * ThreadCountY(); }
+    // The groups that a kernel runs down the square buffers: no more than they have rows for.
+    int DispatchCountY() const { return std::min(ThreadCountX(), ThreadCountY()); }
     Vec2 StirPosition() const { return _currentPosition; }
     bool IsStiring() const { return _isStiring; }
     // The force that the last frame pushed with.

@@ -95,6 +95,8 @@ TEST_F(Flowing, SizesItsDispatchesByTheScreen) {
     EXPECT_EQ(fluid->ThreadCountX(), 32);
     EXPECT_EQ(fluid->ThreadCountY(), 70);
     EXPECT_EQ(fluid->ResolutionY(), 560);
+    // The square buffers hold the first 256 of those rows, and no kernel runs beyond them.
+    EXPECT_EQ(fluid->DispatchCountY(), 32);
 }
 
 TEST_F(Flowing, ProjectionLowersTheDivergenceOfThePush) {
