@@ -20,10 +20,19 @@ int Wrapped(int index, int size, TextureWrap wrap) {
     return wrap == TextureWrap::Repeat ? (index % size + size) % size : std::clamp(index, 0, size - 1);
 }
 
+std::span<const uint8_t> AsBytes(const std::string& text) {
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height, TextureFormat format)
     : width(std::max(width, 1)), height(std::max(height, 1)), format(format) {}
+
+Texture::Texture(int width, int height, std::function<std::vector<uint8_t>()> makeBytes)
+    : Texture(width, height) {
+    this->makeBytes = std::move(makeBytes);
+}
 
 Color Texture::GetPixel(int x, int y) const {
     const size_t index = size_t(Wrapped(y, height, wrap)) * width + Wrapped(x, width, wrap);
@@ -66,6 +75,7 @@ void Texture::Fill(Color color) {
 }
 
 std::span<const uint8_t> Texture::Bytes() const {
+    if (makeBytes) bytes = std::exchange(makeBytes, nullptr)();
     bytes.resize(size_t(width) * height * pixelSize());
     if (std::exchange(gpuIsNewer, false)) Gpu::ReadBack(*this, bytes);
     return bytes;
@@ -87,7 +97,7 @@ Asset<Texture> Texture::Clone() const {
     auto copy = MakeAsset<Texture>(width, height, format);
     copy->wrap = wrap;
     copy->filter = filter;
-    if (gpuIsNewer) Bytes();
+    if (gpuIsNewer || makeBytes) Bytes();
     copy->bytes = bytes;
     return copy;
 }
@@ -105,6 +115,19 @@ Asset<Texture> Texture::DecodePng(std::span<const uint8_t> png) {
     auto texture = MakeAsset<Texture>(picture->width, picture->height);
     texture->bytes = std::move(picture->rgba);
     return texture;
+}
+
+Asset<Texture> Texture::DecodePngWhenNeeded(std::string png, Preparation prepare) {
+    const std::optional<glm::ivec2> size = PngCodec::Size(AsBytes(png));
+    if (!size) return nullptr;
+    return MakeAsset<Texture>(size->x, size->y,
+                              [png = std::move(png), prepare = std::move(prepare), size = *size] {
+                                  std::optional<PngCodec::Picture> picture = PngCodec::Decode(AsBytes(png));
+                                  if (!picture || picture->width != size.x || picture->height != size.y)
+                                      return std::vector<uint8_t>();
+                                  if (prepare) prepare(picture->rgba, size.x, size.y);
+                                  return std::move(picture->rgba);
+                              });
 }
 
 size_t Texture::pixelSize() const {

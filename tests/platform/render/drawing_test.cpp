@@ -125,6 +125,38 @@ TEST_F(Drawing, APhotoHasStraightAlphaAndSurvivesPng) {
     EXPECT_FALSE(Texture::DecodePng(png));
 }
 
+// Only the size is read at once; the pixels are decoded, and prepared, when first drawn or read.
+TEST_F(Drawing, APictureDecodedWhenNeededIsMadeOnceAndOnlyThen) {
+    Texture original(5, 3);
+    original.SetPixel(4, 2, RED);
+    const std::vector<uint8_t> png = original.EncodePng();
+    const std::string file(png.begin(), png.end());
+    int prepared = 0;
+    const Asset<Texture> picture =
+        Texture::DecodePngWhenNeeded(file, [&](std::span<uint8_t> rgba, int width, int height) {
+            ++prepared;
+            rgba[(size_t(height - 1) * width) * 4 + 2] = 255;
+        });
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Size(), Vec2(5, 3));
+    EXPECT_FALSE(picture->IsMade());
+    EXPECT_EQ(prepared, 0);
+
+    Texture target(5, 3);
+    Graphics::Blit(*picture, target);
+    Graphics::Blit(*picture, target);
+    EXPECT_TRUE(picture->IsMade());
+    EXPECT_EQ(prepared, 1);
+    EXPECT_THAT(target.GetPixel(4, 2), LooksLike(RED));
+    EXPECT_THAT(target.GetPixel(0, 2), LooksLike(BLUE.WithAlpha(0)));
+
+    // Bytes that are no PNG give nothing; a damaged PNG whose size can still be read shows clear.
+    EXPECT_FALSE(Texture::DecodePngWhenNeeded("not a picture"));
+    const Asset<Texture> damaged = Texture::DecodePngWhenNeeded(file.substr(0, file.size() / 2 + 20));
+    ASSERT_TRUE(damaged);
+    EXPECT_EQ(damaged->GetPixel(4, 2), CLEAR);
+}
+
 TEST_F(Drawing, PixelsTravelBothWaysInEveryFormat) {
     Material halve("unlit");
     halve.SetMainColor({0.5f, 0.5f, 0.5f});
