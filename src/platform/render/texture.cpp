@@ -1,10 +1,12 @@
 #include "platform/render/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <glm/gtc/packing.hpp>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "platform/backend/gpu.h"
@@ -115,6 +117,31 @@ Asset<Texture> Texture::DecodePng(std::span<const uint8_t> png) {
     auto texture = MakeAsset<Texture>(picture->width, picture->height);
     texture->bytes = std::move(picture->rgba);
     return texture;
+}
+
+void Texture::MakeTogether(std::span<const Texture* const> pictures) {
+    std::vector<const Texture*> unmade;
+    for (const Texture* picture : pictures) {
+        if (picture && picture->makeBytes && std::ranges::find(unmade, picture) == unmade.end())
+            unmade.push_back(picture);
+    }
+    if (unmade.size() < 2) return;
+    std::vector<std::vector<uint8_t>> made(unmade.size());
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t index; (index = next++) < unmade.size();) made[index] = unmade[index]->makeBytes();
+    };
+    const size_t helpers =
+        std::min<size_t>(unmade.size(), std::max(std::thread::hardware_concurrency(), 2u)) - 1;
+    std::vector<std::jthread> threads;
+    threads.reserve(helpers);
+    for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    threads.clear();
+    for (size_t i = 0; i < unmade.size(); ++i) {
+        unmade[i]->bytes = std::move(made[i]);
+        unmade[i]->makeBytes = nullptr;
+    }
 }
 
 Asset<Texture> Texture::DecodePngWhenNeeded(std::string png, Preparation prepare) {

@@ -75,6 +75,9 @@ public:
     bool HasBytes() const { return !bytes.empty() || makeBytes; }
     // False while the pixels of a picture made when first needed are still to be made.
     bool IsMade() const { return !makeBytes; }
+    // Makes the pixels of those of the pictures that are still to be made, side by side on other threads,
+    // for a set that is about to be drawn.
+    static void MakeTogether(std::span<const Texture* const> pictures);
 
 private:
     size_t pixelSize() const;

@@ -157,6 +157,27 @@ TEST_F(Drawing, APictureDecodedWhenNeededIsMadeOnceAndOnlyThen) {
     EXPECT_EQ(damaged->GetPixel(4, 2), CLEAR);
 }
 
+TEST_F(Drawing, PicturesMadeTogetherMatchThoseMadeAlone) {
+    std::vector<Asset<Texture>> together, alone;
+    for (int i = 0; i < 5; ++i) {
+        Texture original(3 + i, 2);
+        original.SetPixel(i, 1, RED);
+        const std::vector<uint8_t> png = original.EncodePng();
+        together.push_back(Texture::DecodePngWhenNeeded({png.begin(), png.end()}));
+        alone.push_back(Texture::DecodePngWhenNeeded({png.begin(), png.end()}));
+    }
+    const Texture made(2, 2);
+    std::vector<const Texture*> pictures{&made, nullptr};
+    for (const Asset<Texture>& picture : together) pictures.insert(pictures.end(), 2, picture.Get());
+    Texture::MakeTogether(pictures);
+    for (size_t i = 0; i < together.size(); ++i) {
+        EXPECT_TRUE(together[i]->IsMade());
+        EXPECT_FALSE(alone[i]->IsMade());
+        EXPECT_TRUE(std::ranges::equal(together[i]->Bytes(), alone[i]->Bytes())) << i;
+        EXPECT_THAT(together[i]->GetPixel(int(i), 1), LooksLike(RED));
+    }
+}
+
 TEST_F(Drawing, PixelsTravelBothWaysInEveryFormat) {
     Material halve("unlit");
     halve.SetMainColor({0.5f, 0.5f, 0.5f});
