@@ -79,7 +79,7 @@ TEST_F(UtilitiesTest, ModelIconsAreDrawnOnceAndKeptWithinABound) {
     Assets::AddTemplate("Test/Block", [] {
         const Ref<MeshRenderer> block = Node::Create("Block")->Add<MeshRenderer>();
         block->mesh = kit::RoundedBox({1, 2, 0.5f}, 0.1f).ToMesh();
-        block->materials = {kit::Unlit(Color(1, 0, 0))};
+        block->materials = {kit::Unlit(Color{1, 0, 0})};
         return block->node;
     });
     const Asset<Sprite> front = ModelIcon("Test/Block", {0, 0, 0});
