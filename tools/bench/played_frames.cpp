@@ -1,6 +1,9 @@
 // Every screen and step of twelve days from a fresh install, with the meta game, as the playthrough plays
 // them, each frame timed: the drawn ones against the bare frame drawn in the same process, the undrawn ones
 // on their own. It prints a line for each part of the run, a part being the time that one screen shows.
+// An undrawn frame is timed with the GPU's work aside: the software driver runs kernels, and the waits
+// before a read-back, on the processor, where a phone's GPU would run them beside the frame. The column
+// "with gpu" gives the 99th percentile of the same frames with that work counted.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -25,7 +28,7 @@ constexpr std::string_view BETWEEN = "between";
 constexpr std::string_view STIRRING = "marble stir";
 
 struct Part {
-    std::vector<double> drawn, undrawn;
+    std::vector<double> drawn, undrawn, undrawnWithGpu;
     int mostDrawCalls = 0;
     double longest = 0;
     double longestOpening = 0;
@@ -86,8 +89,14 @@ std::vector<std::pair<std::string, Part>> PlayedParts(int days) {
         const bool opening = inPart < OPENING_FRAMES || name == BETWEEN;
         const bool drawn = opening || inPart % DRAWN_EVERY == 0;
         const int64_t drawsBefore = Gpu::DrawCount();
+        const double gpuBefore = Gpu::WorkSeconds();
         const double seconds = TimedFrame(drawn ? Frame::Draw::Yes : Frame::Draw::No);
-        (drawn ? part.drawn : part.undrawn).push_back(seconds);
+        if (drawn) {
+            part.drawn.push_back(seconds);
+        } else {
+            part.undrawn.push_back(seconds - (Gpu::WorkSeconds() - gpuBefore));
+            part.undrawnWithGpu.push_back(seconds);
+        }
         if (drawn) part.mostDrawCalls = std::max(part.mostDrawCalls, int(Gpu::DrawCount() - drawsBefore));
         part.longest = std::max(part.longest, seconds);
         if (opening) part.longestOpening = std::max(part.longestOpening, seconds);
@@ -112,19 +121,20 @@ void PlayFrames(const std::vector<std::string>& arguments) {
 
     fmt::print("Bare frame {:.1f} ms before and {:.1f} ms after; {} days played, times in ms\n", bareBefore,
                bareAfter, days);
-    fmt::print("{:<24}{:>7}{:>8}{:>7}{:>9}{:>9}{:>7}{:>9}{:>9}\n", "part", "drawn", "median", "ratio",
-               "undrawn", "p99", "calls", "longest", "opening");
-    std::vector<double> undrawn;
+    fmt::print("{:<24}{:>7}{:>8}{:>7}{:>9}{:>9}{:>9}{:>7}{:>9}{:>9}\n", "part", "drawn", "median", "ratio",
+               "undrawn", "p99", "with gpu", "calls", "longest", "opening");
+    std::vector<double> undrawn, undrawnWithGpu;
     double worst = 0, stirring = 0, longestOpening = 0;
     int mostDrawCalls = 0;
     std::string worstPart, longestPart;
     for (const auto& [name, part] : parts) {
         const double ratio = Median(part.drawn) / bare;
-        fmt::print("{:<24}{:>7}{:>8.1f}{:>7.2f}{:>9.2f}{:>9.2f}{:>7}{:>9.1f}{:>9.1f}\n", name,
+        fmt::print("{:<24}{:>7}{:>8.1f}{:>7.2f}{:>9.2f}{:>9.2f}{:>9.2f}{:>7}{:>9.1f}{:>9.1f}\n", name,
                    part.drawn.size(), Median(part.drawn), ratio, Median(part.undrawn),
-                   Percentile(part.undrawn, 0.99), part.mostDrawCalls, part.longest * 1000,
-                   part.longestOpening * 1000);
+                   Percentile(part.undrawn, 0.99), Percentile(part.undrawnWithGpu, 0.99), part.mostDrawCalls,
+                   part.longest * 1000, part.longestOpening * 1000);
         undrawn.insert(undrawn.end(), part.undrawn.begin(), part.undrawn.end());
+        undrawnWithGpu.insert(undrawnWithGpu.end(), part.undrawnWithGpu.begin(), part.undrawnWithGpu.end());
         if (name == STIRRING) {
             stirring = ratio;
         } else if (ratio > worst) {
@@ -144,6 +154,7 @@ void PlayFrames(const std::vector<std::string>& arguments) {
     ReportCounter("stir ratio", stirring);
     ReportCounter("undrawn median ms", Median(undrawn));
     ReportCounter("undrawn p99 ms", Percentile(undrawn, 0.99));
+    ReportCounter("undrawn p99 with gpu ms", Percentile(undrawnWithGpu, 0.99));
     ReportCounter("most draw calls", mostDrawCalls);
     ReportCounter("longest opening ms", longestOpening * 1000);
 }

@@ -1,5 +1,6 @@
 #include "platform/backend/gpu.h"
 
+#include <chrono>
 #include <cstring>
 #include <glm/gtc/packing.hpp>
 #include <utility>
@@ -44,6 +45,15 @@ constexpr int COUNT_GROUP_SIZE = 16;
 // A plain pointer, since assets ask for it while the process ends.
 Device* device = nullptr;
 int64_t drawCount = 0;
+double workSeconds = 0;
+
+// Runs calls that carry out or wait for the GPU's work, and adds the time they take to its account.
+template <class Calls>
+void AsGpuWork(Calls calls) {
+    const auto start = std::chrono::steady_clock::now();
+    calls();
+    workSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 void SetEnabled(GLenum feature, bool enabled) { enabled ? glEnable(feature) : glDisable(feature); }
 
@@ -220,6 +230,8 @@ void DrawQuad(const Material& material, const Texture* source, std::optional<Rec
 
 int64_t DrawCount() { return drawCount; }
 
+double WorkSeconds() { return workSeconds; }
+
 void Finish() { glFinish(); }
 
 void Fill(Texture& target, Color color) {
@@ -251,10 +263,12 @@ TexelCount CountDifferingTexels(const Texture& texture, const Texture& mask, Col
     const auto groups = [](int side) {
         return static_cast<GLuint>((side + COUNT_GROUP_SIZE - 1) / COUNT_GROUP_SIZE);
     };
-    glDispatchCompute(groups(texture.Width()), groups(texture.Height()), 1);
-    glMemoryBarrier(GL_BUFFER_UPDATE_BARRIER_BIT);
-
     TexelCount count;
+    AsGpuWork([&] {
+        glDispatchCompute(groups(texture.Width()), groups(texture.Height()), 1);
+        glMemoryBarrier(GL_BUFFER_UPDATE_BARRIER_BIT);
+        glFinish();
+    });
     if (const auto* sums = static_cast<const GLuint*>(
             glMapBufferRange(GL_SHADER_STORAGE_BUFFER, 0, sizeof zeros, GL_MAP_READ_BIT))) {
         count = {sums[0], sums[1]};
@@ -313,12 +327,15 @@ void DispatchCompute(const ComputeDispatch& dispatch) {
             default: break;
         }
     }
-    glDispatchCompute(static_cast<GLuint>(std::max(dispatch.groups.x, 0)),
-                      static_cast<GLuint>(std::max(dispatch.groups.y, 0)),
-                      static_cast<GLuint>(std::max(dispatch.groups.z, 0)));
-    // What a kernel wrote is seen by whatever reads it next: a kernel, a draw, a copy or a read-back.
-    glMemoryBarrier(GL_SHADER_IMAGE_ACCESS_BARRIER_BIT | GL_TEXTURE_FETCH_BARRIER_BIT |
-                    GL_FRAMEBUFFER_BARRIER_BIT | GL_TEXTURE_UPDATE_BARRIER_BIT | GL_PIXEL_BUFFER_BARRIER_BIT);
+    AsGpuWork([&] {
+        glDispatchCompute(static_cast<GLuint>(std::max(dispatch.groups.x, 0)),
+                          static_cast<GLuint>(std::max(dispatch.groups.y, 0)),
+                          static_cast<GLuint>(std::max(dispatch.groups.z, 0)));
+        // What a kernel wrote is seen by whatever reads it next: a kernel, a draw, a copy or a read-back.
+        glMemoryBarrier(GL_SHADER_IMAGE_ACCESS_BARRIER_BIT | GL_TEXTURE_FETCH_BARRIER_BIT |
+                        GL_FRAMEBUFFER_BARRIER_BIT | GL_TEXTURE_UPDATE_BARRIER_BIT |
+                        GL_PIXEL_BUFFER_BARRIER_BIT);
+    });
     glActiveTexture(GL_TEXTURE0);
 }
 
@@ -330,6 +347,8 @@ Texture& ResolveScreen() {
 void ReadBack(const Texture& texture, std::span<uint8_t> bytes) {
     if (!IsStarted()) return;
     gl::TextureImage::BindForReading(texture);
+    // The wait for what was asked before is the GPU's; the copy that follows is ours.
+    AsGpuWork([] { glFinish(); });
     const auto read = [&](GLenum type, void* pixels) {
         glReadPixels(0, 0, texture.Width(), texture.Height(), GL_RGBA, type, pixels);
     };

@@ -47,6 +47,9 @@ void Draw(const DrawItem& item);
 void DrawQuad(const Material& material, const Texture* source, std::optional<Rect> scissor = std::nullopt);
 // Draws of the whole process.
 int64_t DrawCount();
+// Seconds of the whole process spent in the calls that carry out the kernels, or wait for the GPU before
+// pixels are read back. A software driver does the GPU's work on the processor, much of it in these calls.
+double WorkSeconds();
 // Waits until the GPU has done all that it was asked, for measuring.
 void Finish();
 

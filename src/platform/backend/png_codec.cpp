@@ -32,6 +32,15 @@ std::vector<uint8_t> Encode(int width, int height, std::span<const uint8_t> rgba
     return png;
 }
 
+std::optional<glm::ivec2> Size(std::span<const uint8_t> png) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return std::nullopt;
+    const glm::ivec2 size(image.width, image.height);
+    png_image_free(&image);
+    if (image.width > MAX_SIDE || image.height > MAX_SIDE) return std::nullopt;
+    return size;
+}
+
 std::optional<Picture> Decode(std::span<const uint8_t> png) {
     png_image image{.version = PNG_IMAGE_VERSION};
     if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return std::nullopt;

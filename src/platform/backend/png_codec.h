@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <optional>
 #include <span>
 #include <vector>
@@ -14,6 +15,9 @@ struct Picture {
     std::vector<uint8_t> rgba;
 };
 
+// The width and height, read from the header alone; nothing for bytes that do not start as a PNG does, or
+// for a picture too large to be a texture.
+std::optional<glm::ivec2> Size(std::span<const uint8_t> png);
 std::vector<uint8_t> Encode(int width, int height, std::span<const uint8_t> rgba);
 // Nothing for damaged bytes, or for a picture too large to be a texture.
 std::optional<Picture> Decode(std::span<const uint8_t> png);

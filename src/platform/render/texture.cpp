@@ -1,10 +1,12 @@
 #include "platform/render/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <glm/gtc/packing.hpp>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "platform/backend/gpu.h"
@@ -20,10 +22,19 @@ int Wrapped(int index, int size, TextureWrap wrap) {
     return wrap == TextureWrap::Repeat ? (index % size + size) % size : std::clamp(index, 0, size - 1);
 }
 
+std::span<const uint8_t> AsBytes(const std::string& text) {
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height, TextureFormat format)
     : width(std::max(width, 1)), height(std::max(height, 1)), format(format) {}
+
+Texture::Texture(int width, int height, std::function<std::vector<uint8_t>()> makeBytes)
+    : Texture(width, height) {
+    this->makeBytes = std::move(makeBytes);
+}
 
 Color Texture::GetPixel(int x, int y) const {
     const size_t index = size_t(Wrapped(y, height, wrap)) * width + Wrapped(x, width, wrap);
@@ -66,6 +77,7 @@ void Texture::Fill(Color color) {
 }
 
 std::span<const uint8_t> Texture::Bytes() const {
+    if (makeBytes) bytes = std::exchange(makeBytes, nullptr)();
     bytes.resize(size_t(width) * height * pixelSize());
     if (std::exchange(gpuIsNewer, false)) Gpu::ReadBack(*this, bytes);
     return bytes;
@@ -87,7 +99,7 @@ Asset<Texture> Texture::Clone() const {
     auto copy = MakeAsset<Texture>(width, height, format);
     copy->wrap = wrap;
     copy->filter = filter;
-    if (gpuIsNewer) Bytes();
+    if (gpuIsNewer || makeBytes) Bytes();
     copy->bytes = bytes;
     return copy;
 }
@@ -105,6 +117,44 @@ Asset<Texture> Texture::DecodePng(std::span<const uint8_t> png) {
     auto texture = MakeAsset<Texture>(picture->width, picture->height);
     texture->bytes = std::move(picture->rgba);
     return texture;
+}
+
+void Texture::MakeTogether(std::span<const Texture* const> pictures) {
+    std::vector<const Texture*> unmade;
+    for (const Texture* picture : pictures) {
+        if (picture && picture->makeBytes && std::ranges::find(unmade, picture) == unmade.end())
+            unmade.push_back(picture);
+    }
+    if (unmade.size() < 2) return;
+    std::vector<std::vector<uint8_t>> made(unmade.size());
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t index; (index = next++) < unmade.size();) made[index] = unmade[index]->makeBytes();
+    };
+    const size_t helpers =
+        std::min<size_t>(unmade.size(), std::max(std::thread::hardware_concurrency(), 2u)) - 1;
+    std::vector<std::jthread> threads;
+    threads.reserve(helpers);
+    for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    threads.clear();
+    for (size_t i = 0; i < unmade.size(); ++i) {
+        unmade[i]->bytes = std::move(made[i]);
+        unmade[i]->makeBytes = nullptr;
+    }
+}
+
+Asset<Texture> Texture::DecodePngWhenNeeded(std::string png, Preparation prepare) {
+    const std::optional<glm::ivec2> size = PngCodec::Size(AsBytes(png));
+    if (!size) return nullptr;
+    return MakeAsset<Texture>(size->x, size->y,
+                              [png = std::move(png), prepare = std::move(prepare), size = *size] {
+                                  std::optional<PngCodec::Picture> picture = PngCodec::Decode(AsBytes(png));
+                                  if (!picture || picture->width != size.x || picture->height != size.y)
+                                      return std::vector<uint8_t>();
+                                  if (prepare) prepare(picture->rgba, size.x, size.y);
+                                  return std::move(picture->rgba);
+                              });
 }
 
 size_t Texture::pixelSize() const {

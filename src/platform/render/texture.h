@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/base/asset.h"
@@ -23,6 +25,9 @@ class Texture {
 public:
     // All zero at first. A side is at least 1.
     Texture(int width, int height, TextureFormat format = TextureFormat::RGBA8);
+    // A picture whose pixels are made only when first needed, drawn or read: `makeBytes` gives them, row
+    // after row, or fewer bytes than that when it fails, and the picture then stays clear.
+    Texture(int width, int height, std::function<std::vector<uint8_t>()> makeBytes);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
@@ -55,6 +60,11 @@ public:
     std::vector<uint8_t> EncodePng() const;
     // Empty when the bytes are no PNG.
     static Asset<Texture> DecodePng(std::span<const uint8_t> png);
+    // Changes decoded RGBA8 pixels in place: the bytes, the width and the height.
+    using Preparation = std::function<void(std::span<uint8_t> rgba, int width, int height)>;
+    // Reads only the PNG's size, and decodes it when its pixels are first needed, `prepare` then changing
+    // them; empty when the bytes are no PNG. Pixels that turn out damaged leave the picture clear.
+    static Asset<Texture> DecodePngWhenNeeded(std::string png, Preparation prepare = {});
 
     // For the backend.
     GpuCopy& OnGpu() const { return gpu; }
@@ -62,7 +72,12 @@ public:
     // The GPU now holds all of the picture: unless it keeps its bytes, the texture frees them.
     void MarkUploaded() const;
     // False while the texture is all zero or lives on the GPU alone.
-    bool HasBytes() const { return !bytes.empty(); }
+    bool HasBytes() const { return !bytes.empty() || makeBytes; }
+    // False while the pixels of a picture made when first needed are still to be made.
+    bool IsMade() const { return !makeBytes; }
+    // Makes the pixels of those of the pictures that are still to be made, side by side on other threads,
+    // for a set that is about to be drawn.
+    static void MakeTogether(std::span<const Texture* const> pictures);
 
 private:
     size_t pixelSize() const;
@@ -73,6 +88,7 @@ private:
     int height;
     TextureFormat format;
     mutable std::vector<uint8_t> bytes;
+    mutable std::function<std::vector<uint8_t>()> makeBytes;
     mutable bool gpuIsNewer = false;
     mutable GpuCopy gpu;
 };

@@ -6,7 +6,9 @@
 #include "platform/backend/gpu.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "platform/render/texture.h"
 #include "platform/scene/roster.h"
+#include "platform/ui/image.h"
 #include "platform/ui/ui_batcher.h"
 
 namespace bauble {
@@ -118,8 +120,20 @@ void Canvas::PrepareDrawing() {
     ReleaseModels();
     for (Canvas* canvas : Roster<Canvas>::Members()) canvas->batcher->Begin(*canvas);
 
+    const std::vector<CanvasSheet> sheets = AllCanvasSheets();
+    // A window that has just opened shows many pictures that are yet to be decoded.
+    std::vector<const Texture*> pictures;
+    for (const CanvasSheet& sheet : sheets) {
+        for (const CanvasSheet::Element& element : sheet.elements) {
+            const auto* image = dynamic_cast<const Image*>(element.graphic);
+            if (image && image->sprite && image->sprite->texture && !image->sprite->texture->IsMade())
+                pictures.push_back(image->sprite->texture.Get());
+        }
+    }
+    Texture::MakeTogether(pictures);
+
     int order = FIRST_SORT_ORDER;
-    for (const CanvasSheet& sheet : AllCanvasSheets()) {
+    for (const CanvasSheet& sheet : sheets) {
         if (sheet.root->mode == Mode::World) continue;
         // Models that follow one another share an order, so that they are sorted among themselves as usual.
         bool afterModel = false;

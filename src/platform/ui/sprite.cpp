@@ -54,11 +54,14 @@ Asset<Sprite> Sprite::FromPicture(const Texture& picture) {
 }
 
 Asset<Sprite> Sprite::FromArt(const std::string& key) {
-    const std::optional<std::string> png = Files::Read(Files::AssetsFolder() / "art" / (key + ".png"));
+    std::optional<std::string> png = Files::Read(Files::AssetsFolder() / "art" / (key + ".png"));
     if (!png) return nullptr;
-    const Asset<Texture> picture =
-        Texture::DecodePng({reinterpret_cast<const uint8_t*>(png->data()), png->size()});
-    return picture ? FromPicture(*picture) : nullptr;
+    // Many pictures of a window never show, or not at once, so each is decoded when first drawn.
+    const Asset<Texture> picture = Texture::DecodePngWhenNeeded(std::move(*png), SpreadColors);
+    if (!picture) return nullptr;
+    picture->filter = TextureFilter::Mipmaps;
+    picture->keepsBytes = false;
+    return MakeAsset<Sprite>(picture);
 }
 
 }  // namespace bauble

@@ -1,6 +1,7 @@
 #include "shell/utilities/model_icon.h"
 
-#include <map>
+#include <algorithm>
+#include <list>
 
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
@@ -17,6 +18,14 @@ constexpr float FIELD_OF_VIEW = 20;
 constexpr float MARGIN = 1.06f;
 // Far from any scene, so that the camera sees nothing else on the layer.
 const Vec3 STUDIO{0, -1000, 0};
+// Icons kept drawn, each about a third of a megabyte with its smaller levels; a menu holds its own.
+constexpr size_t KEPT_ICONS = 48;
+
+struct Icon {
+    std::string templateKey;
+    Vec3 angles;
+    Asset<Sprite> picture;
+};
 
 Asset<Sprite> Render(std::string_view templateKey, Vec3 angles) {
     const Ref<Node> model = Instantiate(Assets::LoadTemplate(templateKey));
@@ -63,10 +72,18 @@ Asset<Sprite> Render(std::string_view templateKey, Vec3 angles) {
 }  // namespace
 
 Asset<Sprite> ModelIcon(std::string_view templateKey, Vec3 angles) {
-    static std::map<std::string, Asset<Sprite>, std::less<>> icons;
-    if (const auto found = icons.find(templateKey); found != icons.end()) return found->second;
+    // The last used first; the one at the back goes when there are too many.
+    static std::list<Icon> icons;
+    const auto found = std::ranges::find_if(
+        icons, [&](const Icon& icon) { return icon.templateKey == templateKey && icon.angles == angles; });
+    if (found != icons.end()) {
+        icons.splice(icons.begin(), icons, found);
+        return found->picture;
+    }
     if (!Graphics::IsStarted()) return nullptr;
-    return icons.emplace(templateKey, Render(templateKey, angles)).first->second;
+    icons.push_front({std::string(templateKey), angles, Render(templateKey, angles)});
+    if (icons.size() > KEPT_ICONS) icons.pop_back();
+    return icons.front().picture;
 }
 
 }  // namespace bauble

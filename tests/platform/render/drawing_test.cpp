@@ -125,6 +125,59 @@ TEST_F(Drawing, APhotoHasStraightAlphaAndSurvivesPng) {
     EXPECT_FALSE(Texture::DecodePng(png));
 }
 
+// Only the size is read at once; the pixels are decoded, and prepared, when first drawn or read.
+TEST_F(Drawing, APictureDecodedWhenNeededIsMadeOnceAndOnlyThen) {
+    Texture original(5, 3);
+    original.SetPixel(4, 2, RED);
+    const std::vector<uint8_t> png = original.EncodePng();
+    const std::string file(png.begin(), png.end());
+    int prepared = 0;
+    const Asset<Texture> picture =
+        Texture::DecodePngWhenNeeded(file, [&](std::span<uint8_t> rgba, int width, int height) {
+            ++prepared;
+            rgba[(size_t(height - 1) * width) * 4 + 2] = 255;
+        });
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Size(), Vec2(5, 3));
+    EXPECT_FALSE(picture->IsMade());
+    EXPECT_EQ(prepared, 0);
+
+    Texture target(5, 3);
+    Graphics::Blit(*picture, target);
+    Graphics::Blit(*picture, target);
+    EXPECT_TRUE(picture->IsMade());
+    EXPECT_EQ(prepared, 1);
+    EXPECT_THAT(target.GetPixel(4, 2), LooksLike(RED));
+    EXPECT_THAT(target.GetPixel(0, 2), LooksLike(BLUE.WithAlpha(0)));
+
+    // Bytes that are no PNG give nothing; a damaged PNG whose size can still be read shows clear.
+    EXPECT_FALSE(Texture::DecodePngWhenNeeded("not a picture"));
+    const Asset<Texture> damaged = Texture::DecodePngWhenNeeded(file.substr(0, file.size() / 2 + 20));
+    ASSERT_TRUE(damaged);
+    EXPECT_EQ(damaged->GetPixel(4, 2), CLEAR);
+}
+
+TEST_F(Drawing, PicturesMadeTogetherMatchThoseMadeAlone) {
+    std::vector<Asset<Texture>> together, alone;
+    for (int i = 0; i < 5; ++i) {
+        Texture original(3 + i, 2);
+        original.SetPixel(i, 1, RED);
+        const std::vector<uint8_t> png = original.EncodePng();
+        together.push_back(Texture::DecodePngWhenNeeded({png.begin(), png.end()}));
+        alone.push_back(Texture::DecodePngWhenNeeded({png.begin(), png.end()}));
+    }
+    const Texture made(2, 2);
+    std::vector<const Texture*> pictures{&made, nullptr};
+    for (const Asset<Texture>& picture : together) pictures.insert(pictures.end(), 2, picture.Get());
+    Texture::MakeTogether(pictures);
+    for (size_t i = 0; i < together.size(); ++i) {
+        EXPECT_TRUE(together[i]->IsMade());
+        EXPECT_FALSE(alone[i]->IsMade());
+        EXPECT_TRUE(std::ranges::equal(together[i]->Bytes(), alone[i]->Bytes())) << i;
+        EXPECT_THAT(together[i]->GetPixel(int(i), 1), LooksLike(RED));
+    }
+}
+
 TEST_F(Drawing, PixelsTravelBothWaysInEveryFormat) {
     Material halve("unlit");
     halve.SetMainColor({0.5f, 0.5f, 0.5f});

@@ -1,11 +1,16 @@
+#include "content/kit/materials.h"
+#include "content/kit/shapes.h"
+#include "platform/render/mesh_renderer.h"
 #include "shell/utilities/deep_clone_tool.h"
 #include "shell/utilities/game_util.h"
 #include "shell/utilities/load_tool.h"
 #include "shell/utilities/local_storage_manager.h"
+#include "shell/utilities/model_icon.h"
 #include "shell/utilities/texture_asset_utils.h"
 #include "shell/utilities/tool_unit.h"
 #include "shell/utilities/util.h"
 #include "support/game_test.h"
+#include "support/pictures.h"
 
 namespace bauble {
 namespace {
@@ -66,6 +71,29 @@ TEST_F(UtilitiesTest, OnlyASoundPhotoIsHandedOver) {
     RunFrames(4);
     EXPECT_THAT(widths, testing::ElementsAre(4));
     EXPECT_EQ(Files::Read(dataFolder.path / "BAUBLE_WORKS/4.png.bad"), "torn");
+}
+
+// An icon is drawn once for each template and angles, and the least recently used goes past a few dozen.
+TEST_F(UtilitiesTest, ModelIconsAreDrawnOnceAndKeptWithinABound) {
+    StartPictures(64, 64);
+    Assets::AddTemplate("Test/Block", [] {
+        const Ref<MeshRenderer> block = Node::Create("Block")->Add<MeshRenderer>();
+        block->mesh = kit::RoundedBox({1, 2, 0.5f}, 0.1f).ToMesh();
+        block->materials = {kit::Unlit(Color{1, 0, 0})};
+        return block->node;
+    });
+    const Asset<Sprite> front = ModelIcon("Test/Block", {0, 0, 0});
+    ASSERT_TRUE(front);
+    EXPECT_EQ(ModelIcon("Test/Block", {0, 0, 0}), front);
+    const Asset<Sprite> turned = ModelIcon("Test/Block", {0, 90, 0});
+    EXPECT_NE(turned, front);
+    // Using the front keeps it; the turned one is then the oldest, and goes with the forty-ninth icon.
+    EXPECT_EQ(ModelIcon("Test/Block", {0, 0, 0}), front);
+    for (int degrees = 1; degrees <= 46; ++degrees) ModelIcon("Test/Block", {float(degrees), 0, 0});
+    EXPECT_EQ(ModelIcon("Test/Block", {0, 0, 0}), front);
+    ModelIcon("Test/Block", {47, 0, 0});
+    EXPECT_EQ(ModelIcon("Test/Block", {0, 0, 0}), front);
+    EXPECT_NE(ModelIcon("Test/Block", {0, 90, 0}), turned);
 }
 
 TEST_F(UtilitiesTest, CopiesKeepThePlacementAskedFor) {
