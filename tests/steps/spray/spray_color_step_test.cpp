@@ -135,6 +135,20 @@ TEST_F(SprayColorStepTest, TheCanStaysClearOfTheMenuAndItsButtonsOnEveryShape) {
     }
 }
 
+// Done sits above the paint menu's title, not on it, on a tall, a common and a wide screen.
+TEST_F(SprayColorStepTest, DoneStandsClearOfTheMenusTitleOnEveryShape) {
+    for (const Vec2& size : {Vec2(540, 1260), Vec2(540, 960), Vec2(720, 960)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        StartPictures(int(size.x), int(size.y));
+        Begin();
+        const Ref<SprayWindow> window = step->Window();
+        ASSERT_TRUE(window->sprayMenu->titleContainer && window->sprayMenu->titleContainer->IsActive());
+        const Rect title = window->sprayMenu->titleContainer->Get<UiRect>()->ScreenRect();
+        const Rect done = window->doneButton->node->Get<UiRect>()->ScreenRect();
+        EXPECT_GT(done.min.y, title.max.y) << "Done's foot against the title's top";
+    }
+}
+
 TEST_F(SprayColorStepTest, GlitterShowsOnlyWhereGlitteryPaintLies) {
     // The menu's first three: the newest paints, glittery violet, glowing red and glittery gold.
     const std::vector<Ref<ScrollMenuItem>>& entries = step->Window()->sprayMenu->menuItemList;

@@ -326,7 +326,7 @@ Ref<Node> MarblePaintingWindowTemplate() {
     menu->enableReverseMenu = false;
     window->chooseObjectiveMenu = menu;
     // In the lowest 30 % of the screen, where a tap pours nothing.
-    window->doneButton = AddButton(root, "Done", At({1, 0}, {-230, 480}, {340, 150}), "DONE");
+    window->doneButton = AddButton(root, "Done", At({1, 0}, {-230, 550}, {340, 150}), "DONE");
     window->clickMenuTip = AddHand(root, "MenuTip", At({0, 0}, {270, 160}, {150, 150}));
     window->clickMenuTipText =
         GameWritten(AddLabel(window->clickMenuTip, "Text", Top({0, 60}, {400, 80}), "", TIP));

@@ -186,8 +186,9 @@ Ref<Node> SprayWindowTemplate() {
     Ref<Node> root = AddRect(nullptr, "UI_SprayWindow")->node;
     Ref<SprayWindow> window = root->Add<SprayWindow>();
     window->sprayMenu = AddItemMenu(root, "SprayMenu");
-    window->doneButton = AddButton(root, "Done", At({1, 0}, {-230, 480}, {340, 150}), "DONE");
-    Ref<Button> clear = AddIconButton(root, "Clear", At({0, 0}, {150, 480}, {150, 150}), "ui/clear");
+    // Done and Clear stand above the menu's title.
+    window->doneButton = AddButton(root, "Done", At({1, 0}, {-230, 550}, {340, 150}), "DONE");
+    Ref<Button> clear = AddIconButton(root, "Clear", At({0, 0}, {150, 550}, {150, 150}), "ui/clear");
     clear->onClick.Bind(window, &SprayWindow::OnClearButtonClicked);
     window->progressBar = AddProgressBar(root, "ProgressBar", Top({0, -420}, {700, 50}));
     return root;
