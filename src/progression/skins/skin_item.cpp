@@ -44,11 +44,8 @@ void SkinItem::Init(const std::string& type, int number, GameItemType m_itemType
     itemType = m_itemType;
     myNumber = type + std::to_string(number);
     node->name = myNumber;
+    toolWord = type;
     icon = node->Find("icon")->Get<Image>();
-    // Drawn from the model that the steps use, once drawing has started.
-    const Asset<Sprite> drawn =
-        ModelIcon(SkinShopWindow::MODEL_FOLDER + myNumber, SkinShopWindow::IconAngles(type));
-    icon->sprite = drawn ? drawn : GameUtil::LoadObjectByKey<Sprite>(myNumber);
     const Ref<Node> price = node->Find(isAds ? "coinAd" : "coinBg");
     price->SetActive(true);
     coinBg = price->Get<Button>();
@@ -80,6 +77,15 @@ void SkinItem::Init(const std::string& type, int number, GameItemType m_itemType
         unlockCoin = Price(id);
         coinText->text = std::to_string(unlockCoin);
     }
+}
+
+void SkinItem::ShowIcon() {
+    if (iconShown) return;
+    iconShown = true;
+    // Drawn from the model that the steps use, once drawing has started.
+    const Asset<Sprite> drawn =
+        ModelIcon(SkinShopWindow::MODEL_FOLDER + myNumber, SkinShopWindow::IconAngles(toolWord));
+    icon->sprite = drawn ? drawn : GameUtil::LoadObjectByKey<Sprite>(myNumber);
 }
 
 void SkinItem::OnEnable() { Sdk::RewardedReadyChanged().Add(this, &SkinItem::onRewardedReady); }

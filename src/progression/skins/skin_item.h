@@ -31,6 +31,8 @@ public:
     OptionalRef<SkinShopWindow> skinShopWindow;
     int unlockCoin = 0;
     std::string myNumber;
+    std::string toolWord;
+    bool iconShown = false;
     bool animLock = false;
     int id = 1;
     GameItemType itemType = GameItemType::None;
@@ -38,6 +40,8 @@ public:
 
     // `type` is the tool's word, as "saw", and `number` the skin's, from 1.
     void Init(const std::string& type, int number, GameItemType m_itemType, bool adsUnlock);
+    // Gives the cell its picture, if it has none yet.
+    void ShowIcon();
     void UnlockSkin();
     void Choose(bool isOn);
     void Effect(bool isOn);

@@ -120,6 +120,7 @@ void SkinShopWindow::Awake() {
 void SkinShopWindow::OnEnable() {
     node->SetLocalScale(Vec3(0));
     node->SetLocalPosition(buttonVector);
+    iconsWait = true;
     OpenContent(0, false);
     UpdateRedDot();
     Tween::Value(node, 0, 1, OPEN_SECONDS, [this](float t) {
@@ -161,6 +162,7 @@ void SkinShopWindow::OpenContent(int value, bool butttonEffect) {
         titleButtons[i]->SetInteractable(!chosen);
         titleButtons[i]->node->Find("Show")->SetActive(chosen);
     }
+    showIcons(value);
     if (butttonEffect) {
         bounce(titleButtons[value]->node);
         Haptics::Play(Haptic::Selection);
@@ -233,7 +235,24 @@ Ref<Camera> SkinShopWindow::AddCamera() {
     return camera;
 }
 
+void SkinShopWindow::showIcons(int tab) {
+    if (tab < 0 || tab >= std::ssize(cells)) return;
+    for (Ref<SkinItem> item : cells[tab]) item->ShowIcon();
+}
+
 void SkinShopWindow::Update() {
+    // Each picture is a render of its own, so the hidden tabs get theirs a tab a frame once the window has
+    // shown, rather than all in the frame that opens it.
+    if (iconsWait) {
+        iconsWait = false;
+    } else {
+        for (int tab = 0; tab < std::ssize(cells); ++tab) {
+            if (!cells[tab].empty() && !cells[tab].front()->iconShown) {
+                showIcons(tab);
+                break;
+            }
+        }
+    }
     if (currentShowModel) {
         currentShowModel->SetLocalRotation(currentShowModel->LocalRotation() *
                                            glm::angleAxis(TURN_RADIANS_PER_SECOND * Time::Delta(), UP));

@@ -70,12 +70,16 @@ protected:
 private:
     void Update() override;
     void bounce(Ref<Node> button);
+    // Draws the pictures of a tab's cells that have none yet.
+    void showIcons(int tab);
     void clearPreview();
     Ref<Camera> AddCamera();
     // One coin counter shows at a time: the window's own once it stands open, else the customer window's.
     void showOwnCounter(bool own);
 
     std::vector<std::vector<Ref<SkinItem>>> cells;
+    // Set on opening: the first update leaves the hidden tabs' pictures for later.
+    bool iconsWait = false;
     OptionalRef<Node> stage;
     OptionalRef<Camera> stageCamera;
 };

@@ -117,6 +117,20 @@ TEST_F(SkinShopTest, TheFirstOpeningForgetsSkinsOfEarlierVersionsButNotTheChoice
     EXPECT_TRUE(Cell(shop, "saw1")->coinBg->node->IsActiveSelf() == false);
 }
 
+TEST_F(SkinShopTest, TheHiddenTabsGetTheirPicturesInTheFramesAfterTheOpening) {
+    LoadMain(4);
+    RunSeconds(1.2f);
+    Main<CustomerWindow>()->OnSkinShop();
+    RunFrames(1);
+    const Ref<SkinShopWindow> shop = Scenes::Find<SkinShopWindow>();
+    ASSERT_TRUE(shop);
+    const auto shown = [&](const char* name) { return Cell(shop, name)->iconShown; };
+    EXPECT_TRUE(shown("saw1") && shown("saw6"));
+    EXPECT_FALSE(shown("grinder1") || shown("hammer1"));
+    RunFrames(2);
+    EXPECT_TRUE(shown("grinder1") && shown("grinder6") && shown("hammer1") && shown("hammer6"));
+}
+
 TEST_F(SkinShopTest, EachSkinShowsItsOwnModel) {
     StartPictures();
     const Ref<SkinShopWindow> shop = Open(500);
