@@ -67,8 +67,14 @@ void Spray::Update() {
 
 Rect Spray::OnScreen() const {
     const Ref<Camera> view = camera();
+    const std::vector<Ref<MeshRenderer>> renderers = node->GetAllInChildren<MeshRenderer>();
+    // The vertices are projected again only once the view, the screen or a part of the can has moved.
+    std::vector<Mat4> places{view->ProjectionMatrix() * view->ViewMatrix(),
+                             Mat4(Vec4(view->PixelSize(), 0, 0), Vec4(0), Vec4(0), Vec4(0))};
+    for (Ref<MeshRenderer> renderer : renderers) places.push_back(renderer->node->LocalToWorld());
+    if (places == screenBoxPlaces) return screenBox;
     Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
-    for (Ref<MeshRenderer> renderer : node->GetAllInChildren<MeshRenderer>()) {
+    for (Ref<MeshRenderer> renderer : renderers) {
         if (!renderer->mesh) continue;
         const Mat4 toWorld = renderer->node->LocalToWorld();
         for (Vec3 vertex : renderer->mesh->Data().vertices) {
@@ -77,6 +83,8 @@ Rect Spray::OnScreen() const {
             box.max = glm::max(box.max, point);
         }
     }
+    screenBoxPlaces = std::move(places);
+    screenBox = box;
     return box;
 }
 

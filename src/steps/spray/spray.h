@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/paint/paint_hit_between.h"
 #include "platform/particles/particle_system.h"
 #include "platform/render/camera.h"
@@ -64,6 +66,9 @@ private:
     Vec3 mouseOffset{0};
     bool canMoveSpray = false;
     std::vector<Ref<Node>> keptClearOf;
+    // The last box on the screen, and the view and the parts' places that it was found for.
+    mutable Rect screenBox{};
+    mutable std::vector<Mat4> screenBoxPlaces;
 };
 
 }  // namespace bauble
