@@ -378,16 +378,29 @@ TEST_F(TakePhotoStepTest, TheResultFitsEveryScreen) {
         RunSeconds(0.6f);
         TakePicture(fmt::format("result_{}_arriving", score));
         RunSeconds(TakePhotoWindow::REPLAY_DELAY);
+        const auto box = [](Ref<Node> node) { return UiRect::Of(node)->ScreenRect(); };
+        std::vector<float> gaps;
         for (auto [width, height] : {std::pair{540, 1260}, {540, 960}, {720, 960}}) {
+            SCOPED_TRACE(fmt::format("{}x{}", width, height));
             StartPictures(width, height);
             TakePicture(fmt::format("result_{}_{}x{}", score, width, height));
             // Every control can be reached.
             for (Ref<Node> button : {window->btn_next, window->m_RvButton->node}) {
-                const Rect box = UiRect::Of(button)->ScreenRect();
-                EXPECT_GE(box.min.y, 0);
-                EXPECT_LE(box.max.x, width);
+                EXPECT_GE(box(button).min.y, 0);
+                EXPECT_LE(box(button).max.x, width);
             }
+            // The card, from its stars down to its coins, keeps clear of the coin counter above it and of
+            // the buttons below, and keeps the print as near the next unlock, for its size, on every shape.
+            const Rect print = box(window->photo->node);
+            const Rect unlock = box(window->unlockProgressBar->node);
+            const Rect coins = box(window->getCoinCount->node->Parent());
+            EXPECT_LT(box(window->stars[1]).max.y, box(window->m_FlyTarget->node).min.y);
+            EXPECT_GT(coins.min.y, box(window->m_RvButton->node).max.y);
+            EXPECT_GT(print.min.y, unlock.max.y);
+            gaps.push_back((print.min.y - unlock.max.y) / print.Size().y);
         }
+        EXPECT_NEAR(gaps[0], gaps[1], 0.02f);
+        EXPECT_NEAR(gaps[2], gaps[1], 0.02f);
         StartPictures();
         Tap(window->btn_next);
         RunSeconds(0.7f);

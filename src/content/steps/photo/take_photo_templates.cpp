@@ -17,6 +17,11 @@ using namespace kit;
 // picture as a ring does.
 const std::vector<float> FIELDS_OF_VIEW{8, 13, 9, 24};
 
+// The interface's height on a screen of 9:16 or wider, and the share of any more height that the result card
+// rises by.
+constexpr float REFERENCE_HEIGHT = 1920;
+constexpr float CARD_LIFT = 0.4f;
+
 Ref<Node> TakePhotoStepTemplate() {
     Ref<Node> root = Node::Create(TakePhotoStep::TEMPLATE_KEY);
     root->SetActive(false);
@@ -118,15 +123,21 @@ Ref<Node> TakePhotoWindowTemplate() {
     shade->color = Darker(GRAPE, 0.55f).WithAlpha(0.82f);
     AddPicture(shade->node, "Rays", Middle({0, 0}, {2000, 2000}), "ui/rays")->color = WHITE.WithAlpha(0.12f);
 
-    // Between the HUD's top row and what lies under the thumb, whatever the screen's height.
-    Ref<Node> column = AddRect(root, "Column", Middle({0, 167}, {1080, 790}))->node;
+    // The stars, the print, the way to the next unlock and the coins read as one card: laid out on a screen
+    // of the reference height, which a taller screen lifts by a share of what it adds, so that the card keeps
+    // its gaps and stands between the HUD's top row and the buttons under the thumb.
+    Ref<Node> card =
+        AddRect(root, "Card",
+                At({0.5f, CARD_LIFT}, {0, (0.5f - CARD_LIFT) * REFERENCE_HEIGHT}, {1080, REFERENCE_HEIGHT}))
+            ->node;
+    Ref<Node> column = AddRect(card, "Column", Middle({0, 167}, {1080, 790}))->node;
     AddPrint(*window, column);
     AddTitleAndStars(*window, column);
     window->win_partilce = AddConfetti(column, 520);
     window->win_partilce->node->SetActive(false);
 
-    AddReward(*window, root);
-    AddNextUnlock(*window, root);
+    AddReward(*window, card);
+    AddNextUnlock(*window, card);
     AddButtons(*window, root);
     window->unlockConfig = Assets::Load<UnlockConfig>(UnlockConfig::KEY);
 
