@@ -210,6 +210,8 @@ Asset<Material> RawMetal(Color color, Color stain) {
     material->SetFloat("_DirtyOpaque", 1);
     material->SetColor("_StainColor", stain);
     material->SetTexture("_PaintableTex", unpainted);
+    // Nothing of it closes on itself.
+    material->SetVector("_StainLoop", Vec4(0));
     return material;
 }
 

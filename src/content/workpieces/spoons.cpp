@@ -101,7 +101,22 @@ void AddGrid(MeshData& data, int rows, int columns, const std::function<Vec3(int
     }
 }
 
-// The handle's top is the ring's outside: it takes the upper half of the texture, the rest the lower half.
+// The texture's layout. Every strip of the handle runs along the whole of v, from its tip to its cut end,
+// so that the bent ring's stains run on across the place where its ends meet; the strips lie side by side
+// in u: the top, which is the ring's outside, the bottom, and the two sides. The ends and the bowl take
+// what is left.
+constexpr float ALONG_FROM = 0.02f, ALONG_TO = 0.98f;
+struct Strip {
+    float from, to;
+};
+constexpr Strip TOP{0.02f, 0.48f}, BOTTOM{0.52f, 0.8f}, LEFT{0.83f, 0.87f}, RIGHT{0.89f, 0.93f},
+    ENDS{0.95f, 0.99f};
+// The stains' blotches: along the handle (an even number, which the shader needs) and across a u of 1,
+// about as many across the top as the nut's strips have.
+constexpr float BLOTCHES_ALONG = 12, BLOTCHES_ACROSS = 30;
+
+float In(Strip strip, float share) { return glm::mix(strip.from, strip.to, share); }
+
 void AddSlab(MeshData& data, const Slab& slab) {
     const auto place = [&](int row) { return glm::mix(slab.from, slab.to, float(row) / (ROWS - 1)); };
     const auto across = [](int column) { return -1 + 2.f * float(column) / (COLUMNS - 1); };
@@ -114,28 +129,23 @@ void AddSlab(MeshData& data, const Slab& slab) {
         const float s = place(row), a = across(column);
         return Vec3(0.5f * a * slab.shape.width(s), 0, -s);
     };
-    const auto v = [](int row) { return float(row) / (ROWS - 1); };
+    const auto v = [](int row) { return glm::mix(ALONG_FROM, ALONG_TO, float(row) / (ROWS - 1)); };
+    const auto u = [](Strip strip, int column) { return In(strip, float(column) / (COLUMNS - 1)); };
     AddGrid(
-        data, ROWS, COLUMNS, top,
-        [&](int r, int c) { return Vec2(float(c) / (COLUMNS - 1), 0.5f + 0.48f * v(r)); }, false);
+        data, ROWS, COLUMNS, top, [&](int r, int c) { return Vec2(u(TOP, c), v(r)); }, false);
     AddGrid(
-        data, ROWS, COLUMNS, bottom,
-        [&](int r, int c) { return Vec2(float(c) / (COLUMNS - 1), 0.02f + 0.3f * v(r)); }, true);
+        data, ROWS, COLUMNS, bottom, [&](int r, int c) { return Vec2(u(BOTTOM, c), v(r)); }, true);
     // The two sides and the two ends.
     for (int side : {0, COLUMNS - 1}) {
         AddGrid(
             data, ROWS, 2, [&](int r, int k) { return k == 0 ? bottom(r, side) : top(r, side); },
-            [&](int r, int k) {
-                return Vec2(side == 0 ? 0.02f + 0.04f * k : 0.94f + 0.04f * k, 0.34f + 0.14f * v(r));
-            },
-            side != 0);
+            [&](int r, int k) { return Vec2(In(side == 0 ? LEFT : RIGHT, float(k)), v(r)); }, side != 0);
     }
     for (int end : {0, ROWS - 1}) {
         AddGrid(
             data, 2, COLUMNS, [&](int k, int c) { return k == 0 ? bottom(end, c) : top(end, c); },
             [&](int k, int c) {
-                return Vec2(0.1f + 0.8f * float(c) / (COLUMNS - 1),
-                            end == 0 ? 0.34f + 0.02f * k : 0.38f + 0.02f * k);
+                return Vec2(In(ENDS, float(k)), (end == 0 ? 0.02f : 0.1f) + 0.06f * float(c) / (COLUMNS - 1));
             },
             end == 0);
     }
@@ -158,7 +168,7 @@ void AddBowl(MeshData& data, const HandleShape& shape) {
     const auto base = static_cast<uint32_t>(data.vertices.size());
     data.vertices.insert(data.vertices.end(), dish.vertices.begin(), dish.vertices.end());
     for (const Vec3& p : dish.vertices)
-        data.uv.push_back({0.5f + 10 * p.x, 0.02f + 0.3f * (p.z + neckEnd) / -0.08f});
+        data.uv.push_back({In(ENDS, 0.5f + 20 * p.x), 0.2f + 0.7f * (p.z + neckEnd) / -0.08f});
     for (uint32_t index : dish.submeshes[0]) data.submeshes[0].push_back(base + index);
 }
 
@@ -219,6 +229,7 @@ Ref<MeshRenderer> AddPiece(Ref<Node> root, std::string name, const SpoonKind& ki
                            Asset<MeshSequence> frames) {
     Asset<Material> metal = RawMetal(kind.metal, kind.stain);
     metal->SetFloat("_DirtyOpaque", 0.55f);
+    metal->SetVector("_StainLoop", {ALONG_FROM, ALONG_TO, BLOTCHES_ALONG, BLOTCHES_ACROSS});
     Ref<MeshRenderer> piece = AddPart(root, std::move(name), {}, metal);
     piece->node->layer = Layer::Cuttable;
     piece->mesh = frames->make(0);

@@ -1,5 +1,8 @@
 #include "content/workpieces/spoons.h"
 
+#include <cmath>
+#include <map>
+
 #include "content/shell/sound.h"
 #include "platform/animation/mesh_sequence_player.h"
 #include "platform/render/camera.h"
@@ -45,6 +48,40 @@ TEST_F(SpoonsTest, TheCutPartsMakeTheWholeSpoonAndTheGrindFlattensTheExactCut) {
             EXPECT_TRUE(uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1);
         }
         EXPECT_EQ(objective->model->Get<MeshRenderer>()->materials.size(), 2u);
+    }
+}
+
+// The bend closes the kept handle into a ring whose tip meets its cut end: the stains, which the metal's
+// shader repeats over the v between the two ends that the material names, run on across that joint.
+TEST_F(SpoonsTest, TheStainsOfTheHandlesTipRunOnIntoThoseOfItsCutEnd) {
+    for (const SpoonKind& kind : {SPOONS[0], SPOONS[5]}) {
+        SCOPED_TRACE(kind.key);
+        const Ref<Node> spoon = Instantiate(Assets::LoadTemplate(kind.key));
+        const Ref<MeshRenderer> kept = spoon->Get<LineObjective>()->model->Get<MeshRenderer>();
+        const Vec4 loop = kept->materials.at(0)->GetVector("_StainLoop");
+        ASSERT_GT(loop.z, 0);
+        EXPECT_EQ(std::fmod(loop.z, 2.f), 0);
+        for (float time : {CUT_EXACT_TIME, GRIND_EXACT_TIME}) {
+            kept->node->Get<MeshSequencePlayer>()->SetNormalizedTime(time);
+            const MeshData& data = kept->mesh->Data();
+            const Bounds bounds = kept->mesh->GetBounds();
+            // Of each column of the surface, but for the end faces, the v at the tip and at the cut end.
+            std::map<float, std::pair<float, float>> columns;
+            for (size_t i = 0; i < data.vertices.size(); ++i) {
+                if (std::abs(data.normals[i].z) > 0.9f) continue;
+                const float z = data.vertices[i].z;
+                auto& [atTip, atEnd] = columns.try_emplace(data.uv[i].x, -1.f, -1.f).first->second;
+                if (std::abs(z - bounds.max.z) < 1e-5f) atTip = data.uv[i].y;
+                if (std::abs(z - bounds.min.z) < 1e-5f) atEnd = data.uv[i].y;
+            }
+            size_t matched = 0;
+            for (const auto& [u, ends] : columns) {
+                EXPECT_NEAR(ends.first, loop.x, 1e-5f) << u;
+                EXPECT_NEAR(ends.second, loop.y, 1e-5f) << u;
+                ++matched;
+            }
+            EXPECT_GE(matched, 30u) << time;
+        }
     }
 }
 
