@@ -19,7 +19,8 @@ inline const kit::Pose BENCH_VIEW{{-0.6f, 0.76f, 0}, {17, 90, 0}};
 inline constexpr float FIELD_OF_VIEW = 44;
 
 // Where the finished ring is shown, and photographed, at the end of a level. The show moves the main camera
-// to x = -0.6 and keeps the rest of its pose, so the step that comes before the show must frame this point.
+// to x = -0.6 and keeps the rest of its pose, so the step that comes before the show must frame this point;
+// the ring scenes' show brings its own view, the finishing steps'.
 inline const Vec3 SHOW_POSITION = RingShowStep::RING_POSITION;
 // A view that frames the show: where the step before it may leave the main camera.
 inline const kit::Pose SHOW_VIEW{{-0.6f, 0.8f, -0.04f}, {4.6f, 90, 0}};
