@@ -105,6 +105,20 @@ TEST_F(SprayColorStepTest, SprayingColoursTheRingUnderTheFingerAndClearWipesIt) 
     EXPECT_TRUE(routine.IsRunning());
 }
 
+// Turning, the ring shows the camera its band, where the paint lands, beside its face: its bore lies neither
+// along the view nor across it.
+TEST_F(SprayColorStepTest, TheRingShowsItsBandAsItTurns) {
+    const Ref<Node> model = ring->Get<NutObjective>()->Model();
+    for (int i = 0; i < 3; ++i) {
+        // The nut ring's bore runs along its mesh's z.
+        const Vec3 bore = glm::normalize(model->Rotation() * Vec3(0, 0, 1));
+        const float away = glm::degrees(std::acos(std::abs(glm::dot(bore, Camera::Main()->node->Forward()))));
+        EXPECT_GT(away, 20) << i;
+        EXPECT_LT(away, 60) << i;
+        RunSeconds(0.7f);
+    }
+}
+
 // At rest, round the ring and dragged down as far as the finger goes, on a tall, a common and a wide screen,
 // the can never comes over the paint menu, its title, Clear or Done.
 TEST_F(SprayColorStepTest, TheCanStaysClearOfTheMenuAndItsButtonsOnEveryShape) {

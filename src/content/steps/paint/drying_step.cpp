@@ -84,7 +84,8 @@ Ref<DryingStep> AddDryingStep(Ref<Node> parent) {
     Ref<Node> root = AddNode(parent, "DryingStep");
     root->SetActive(false);
     Ref<DryingStep> step = root->Add<DryingStep>();
-    step->targetSlot = AddNode(root, "TargetSlot", {paint_stage::PAINT_POSITION});
+    step->targetSlot =
+        AddNode(root, "TargetSlot", {paint_stage::PAINT_POSITION, paint_stage::RING_REST_ANGLES});
     step->referecenceSize = paint_stage::RING_SIZE;
     step->targetYawCurve = Curve::Smooth({{-80, -35}, {0, 0}, {80, 35}});
     step->dryingMachine = AddDryer(root);

@@ -20,6 +20,10 @@ inline constexpr float PAINT_FRAMING = 3.6f;
 inline constexpr float RING_SIZE = 2 * workpieces::RING_RADIUS;
 // The ring stands this many degrees above the middle of the view, clear of the menu below it.
 inline constexpr float RING_RAISE = 3.5f;
+// While it is painted and dried the ring rests turned this many degrees about the vertical, so that its band,
+// where the paint lands, shows beside its face as it spins.
+inline constexpr float RING_REST_YAW = 30;
+inline const Vec3 RING_REST_ANGLES{0, RING_REST_YAW, 0};
 
 inline Vec3 AlongView(float raise, float distance) {
     const Vec3 angles = PAINT_VIEW.angles - Vec3(raise, 0, 0);

@@ -164,7 +164,8 @@ Ref<Node> SprayColorStepTemplate() {
     Ref<SprayColorStep> step = root->Add<SprayColorStep>();
     step->sprayConfig = Assets::Load<SprayConfig>(paint_stage::SPRAY_CONFIG);
     step->sprayMenuConfig = PaintMenu();
-    step->objectiveWrap = AddNode(root, "ObjectiveWrap", {paint_stage::PAINT_POSITION});
+    step->objectiveWrap =
+        AddNode(root, "ObjectiveWrap", {paint_stage::PAINT_POSITION, paint_stage::RING_REST_ANGLES});
     step->referecenceHeight = paint_stage::PAINT_FRAMING;
     // The ring turns to face the can as it goes round either side.
     step->targetYawCurve = Curve::Smooth({{-80, -35}, {0, 0}, {80, 35}});
