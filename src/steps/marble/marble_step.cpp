@@ -1,8 +1,5 @@
 #include "steps/marble/marble_step.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/render/graphics.h"
 #include "platform/sdk/sdk.h"
 #include "platform/tweens/tween.h"
@@ -34,23 +31,9 @@ void MarbleStep::CalcUV2() {
     const Ref<MeshRenderer> renderer = target->Get<BaseObjective>()->Model()->GetInChildren<MeshRenderer>();
     MeshData& data = renderer->OwnMesh()->Edit();
     data.uv2.resize(data.vertices.size());
-    if (data.vertices.empty()) return;
-    Bounds bounds{data.vertices[0], data.vertices[0]};
-    for (const Vec3& vertex : data.vertices) bounds.Encapsulate(vertex);
-    // The ring's bore runs along its narrowest extent; the other two span the round, in turn.
-    const Vec3 size = bounds.Size();
-    const int bore = size.x <= size.y && size.x <= size.z ? 0 : (size.y <= size.z ? 1 : 2);
-    const int first = (bore + 1) % 3, second = (bore + 2) % 3;
-    const Vec3 centre = bounds.Center();
-    const float radius = 0.5f * std::max(size[first], size[second]);
     for (size_t i = 0; i < data.vertices.size(); ++i) {
-        const Vec3 d = data.vertices[i] - centre;
-        // Once round the band is once round the water's middle, going out from the middle to the ring's
-        // radius on the far side and back in, so that the band wears every ring of polish from the middle
-        // out, and the swirls on both sides of the water; the band's width lies across that way.
-        const float angle = std::atan2(d[second], d[first]);
-        const float out = radius * std::abs(std::sin(angle / 2)) + d[bore];
-        data.uv2[i] = Vec2(0.5f) + out / UVWidth * Vec2(std::cos(angle), std::sin(angle));
+        const Vec3& vertex = data.vertices[i];
+        data.uv2[i] = {vertex.x / UVWidth + 0.5f, vertex.z / UVWidth + 0.5f};
     }
 }
 

@@ -29,7 +29,7 @@ public:
     // Hidden a second after the follow-up step starts.
     Ref<Node> opaqueObjectContainer;
     OptionalRef<AbstractStep> nextStep;
-    // The span of the water's picture in the workpiece's units, near the ring's size.
+    // The span of the planar second UV set, near the ring's size.
     float UVWidth = 0.8f;
 
     COPIED_FIELDS(AbstractStep, targetSlot, marblePaintingController, pouringConfig, pouringMenuConfig,
@@ -42,9 +42,7 @@ public:
     float Score() const override { return 0; }
     Routine StartStep() override;
 
-    // Lays the water's picture round the workpiece's band, as the second UV set: each place round the ring
-    // wears the water at that angle round the picture's middle, the band's edges at the ring's radius less
-    // and more half its width.
+    // Lays the second UV set flat across the workpiece's x and z.
     void CalcUV2();
 
     Ref<MarblePaintingWindow> Window() const { return marbleWindow; }

@@ -2,7 +2,6 @@
 // water keeps the rings as they were poured, and the ring is dipped in them all the same.
 #include "steps/marble/marble_step.h"
 
-#include "content/workpieces/nuts.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "steps/drying/drying_step.h"
@@ -96,41 +95,13 @@ TEST_F(MarbleStepTest, WithoutComputeTheRingIsDippedInThePouredRings) {
     EXPECT_GT(thin, 0);
 }
 
-TEST_F(MarbleStepTest, TheWatersPictureLiesRoundTheBandWithoutASeamOrAMirror) {
-    step->UVWidth = 0.2f;
+TEST_F(MarbleStepTest, TheSecondUvSetLiesFlatAcrossTheRing) {
+    step->UVWidth = 0.8f;
     const Ref<MeshRenderer> renderer = ring->Get<NutObjective>()->Model()->Get<MeshRenderer>();
+    MeshData& data = renderer->OwnMesh()->Edit();
+    data.vertices[0] = {0.4f, 0.01f, -0.4f};
     step->CalcUV2();
-    const MeshData& data = renderer->mesh->Data();
-    ASSERT_EQ(data.uv2.size(), data.vertices.size());
-    // The nut ring's bore runs along its mesh's z.
-    float nearest = 1, farthest = 0;
-    // Between the places of the two halves of the ring that mirror each other.
-    float apart = 0;
-    size_t mirrored = 0;
-    for (size_t i = 0; i < data.vertices.size(); ++i) {
-        const Vec2 uv = data.uv2[i];
-        EXPECT_TRUE(uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1) << i;
-        nearest = std::min(nearest, glm::distance(uv, Vec2(0.5f)));
-        farthest = std::max(farthest, glm::distance(uv, Vec2(0.5f)));
-        for (size_t j = i + 1; j < data.vertices.size(); ++j) {
-            const Vec3 a = data.vertices[i], b = data.vertices[j];
-            // Doubled vertices, where the mesh's strips meet, wear one place of the picture.
-            if (glm::distance(a, b) < 1e-6f) {
-                EXPECT_THAT(data.uv2[j], IsNear(uv, 1e-5f)) << i << " " << j;
-            }
-            // The two halves of the ring wear different water.
-            const bool mirror = glm::distance(a, Vec3(b.x, -b.y, b.z)) < 1e-6f;
-            if (mirror && std::abs(a.y) > 0.001f) {
-                apart += glm::distance(uv, data.uv2[j]);
-                ++mirrored;
-            }
-        }
-    }
-    // From the picture's middle out to the ring's radius and half its width.
-    EXPECT_LT(nearest, 0.02f);
-    EXPECT_NEAR(farthest, (workpieces::RING_RADIUS + workpieces::RING_WIDTH / 2) / step->UVWidth, 0.01f);
-    ASSERT_GT(mirrored, 0u);
-    EXPECT_GT(apart / float(mirrored), 0.1f);
+    EXPECT_EQ(renderer->mesh->Data().uv2[0], Vec2(1, 0));
 }
 
 // With compute, as the game plays it.

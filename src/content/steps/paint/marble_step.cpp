@@ -34,10 +34,10 @@ const Vec3 TANK_SPACE_ANGLES{0, 90, 0};
 // Where the ring waits over the water and how deep it goes in.
 constexpr float HOVER_HEIGHT = 0.1f;
 constexpr float DIP_DEPTH = 0.016f;
-// The picture's width on the ring. Round its band the ring wears the water from its middle, where the polish
-// was poured, out to where the rings of polish end, and back; the picture across the whole tank would reach
-// the bare water by the rim.
-constexpr float UV_WIDTH = 0.62f * WATER_DIAMETER;
+// The picture's width on the ring. The ring spans the middle of the water, where the polish was poured,
+// wearing from its top and bottom out to its sides the colours that floated from the tank's middle out to
+// where the rings of polish end; the picture across the whole tank would leave its sides bare.
+constexpr float UV_WIDTH = 0.6f * WATER_DIAMETER;
 // Software drawing is slow, and the flow looks the same from 128 texels.
 constexpr int RESOLUTION = 256;
 constexpr int SOFTWARE_RESOLUTION = 128;
