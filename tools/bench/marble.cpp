@@ -36,13 +36,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr float FRAME_SECONDS = 1.f / 60;
-// As many as a solver frame of the tank's thin water dispatches: one pair of viscous iterations and twenty of
-// pressure, and the four other kernels.
-constexpr int DISPATCHES = 46;
+// As many as a solver frame dispatches.
+constexpr int DISPATCHES = 84;
 
 double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
 
-// One frame of the marble tank's flow while the needle stirs, against 46 dispatches of the bare five-point
+// One frame of the marble tank's flow while the needle stirs, against 84 dispatches of the bare five-point
 // kernel over the same buffers and groups, in turn in the same run: "ratio" is the frame's time over theirs,
 // and "allocations" those that a frame made.
 void FluidFrame(benchmark::State& state) {

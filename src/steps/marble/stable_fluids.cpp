@@ -1,7 +1,5 @@
 #include "steps/marble/stable_fluids.h"
 
-#include <cmath>
-
 #include "platform/base/log.h"
 #include "platform/base/time.h"
 #include "platform/input/input.h"
@@ -15,20 +13,8 @@ namespace {
 
 // Far off the tank, so that no dye goes in.
 constexpr float NO_DYE_OFFSET = 10'000'000;
-// Below the precision of the half floats that hold the velocity.
-constexpr float DIFFUSION_TOLERANCE = 1e-4f;
 
 }  // namespace
-
-int Fluid::DiffusionPairs(float beta) {
-    // Each iteration shrinks the error at least by this.
-    const float shrink = 4 / beta;
-    if (!(shrink > 0 && shrink < 1)) return ITERATIONS;
-    const float pairs = std::ceil(std::log(DIFFUSION_TOLERANCE) / (2 * std::log(shrink)));
-    return std::clamp(static_cast<int>(pairs), 1, ITERATIONS);
-}
-
-namespace {}  // namespace
 
 int Fluid::ThreadCountY() const {
     const Vec2 screen = Screen::Size();
@@ -118,8 +104,7 @@ void Fluid::Simulate(float dt) {
     compute.SetFloat("Beta", alpha + 4);
     Graphics::Blit(*VFB::V2, *VFB::V1);
     compute.SetTexture(Jacobi2, "B2_in", VFB::V1);
-    const int diffusionPairs = DiffusionPairs(alpha + 4);
-    for (int i = 0; i < diffusionPairs; ++i) {
+    for (int i = 0; i < ITERATIONS; ++i) {
         compute.SetTexture(Jacobi2, "X2_in", VFB::V2);
         compute.SetTexture(Jacobi2, "X2_out", VFB::V3);
         dispatch(Jacobi2);

@@ -16,7 +16,7 @@ class Fluid : public Component {
 public:
     // The kernels of assets/shaders/stable_fluids.comp, by index.
     enum Kernels { Advect = 0, Force = 1, PSetup = 2, PFinish = 3, Jacobi1 = 4, Jacobi2 = 5 };
-    // Jacobi iterations of the pressure solve, and the most of the viscous one; each is two dispatches.
+    // Jacobi iterations of each solve; each is two dispatches.
     static constexpr int ITERATIONS = 20;
     static constexpr int GROUP_SIZE = 8;
 
@@ -30,10 +30,6 @@ public:
     struct VFB {
         static inline Asset<Texture> V1, V2, V3, P1, P2;
     };
-
-    // Pairs of Jacobi iterations that bring the viscous solve of that beta within the half floats' precision:
-    // water as thin as the tank's takes one.
-    static int DiffusionPairs(float beta);
 
     // Rebuilds the buffers, seeds the colours from the water's picture and runs from the next frame.
     void OnSimulationStartRequested();

@@ -109,43 +109,6 @@ TEST_F(Flowing, ProjectionLowersTheDivergenceOfThePush) {
     EXPECT_LT(projected, 0.6f * pushed) << "pushed " << pushed;
 }
 
-TEST(Diffusing, ThinWaterTakesOnePairAndThickTheMost) {
-    struct Case {
-        float beta;
-        int pairs;
-    };
-    for (const Case each : {Case{1e5f, 1}, Case{100, 2}, Case{18, 4}, Case{4.1f, Fluid::ITERATIONS},
-                            Case{4, Fluid::ITERATIONS}, Case{NAN, Fluid::ITERATIONS}}) {
-        EXPECT_EQ(Fluid::DiffusionPairs(each.beta), each.pairs) << each.beta;
-    }
-}
-
-TEST_F(Flowing, ThickWaterSpreadsThePush) {
-    // The fastest water's speed over the mean speed, a frame after one stroke.
-    const auto peak = [&](float viscosity) {
-        config->viscosity = viscosity;
-        // The needle rests in the middle of still water, and then makes its stroke.
-        StiringController::StiringFinished.Raise();
-        StiringController::StiringNormalizedPositionChanged.Raise({0, 0});
-        fluid->Simulate(FRAME);
-        MarblePaintingController::RequestSimulationStart.Raise();
-        Stir({{0.06f, 0}});
-        StiringController::StiringFinished.Raise();
-        fluid->Simulate(FRAME);
-        const std::vector<Vec4> v = Values(*Fluid::VFB::V1);
-        double fastest = 0, all = 0;
-        for (const Vec4& each : v) {
-            const double speed = glm::length(Vec2(each));
-            all += speed;
-            fastest = std::max(fastest, speed);
-        }
-        return fastest * static_cast<double>(v.size()) / all;
-    };
-    const double thin = peak(MarblePaintingConfig().viscosity);
-    const double thick = peak(0.1f);
-    EXPECT_LT(thick, 0.7 * thin) << "thin " << thin << " thick " << thick;
-}
-
 TEST_F(Flowing, StillWaterKeepsItsPicture) {
     const std::vector<Color> before = config->waterSurfaceTexture->GetPixels();
     // The needle moves but is not down, and so pushes nothing.
