@@ -11,6 +11,7 @@ const float FLAKES_PER_UNIT = 900.0;
 void main() {
     Surface surface = materialSurface();
     vec4 color = shade(surface);
-    float flakes = (1.0 - _ToggleSwitch) * glitter(vLocal, surface.normal, toEye(), FLAKES_PER_UNIT);
+    float share = 1.0 - _ToggleSwitch;
+    float flakes = share > 0.0 ? share * glitter(vLocal, surface.normal, toEye(), FLAKES_PER_UNIT) : 0.0;
     fragColor = vec4(mix(color.rgb, GOLD_FLAKE, saturate(flakes * 1.6)), color.a);
 }

@@ -38,19 +38,23 @@ void main() {
     Surface surface = materialSurface();
     // A strip's u runs half the way round, its v along the section: these keep the blotches round.
     vec2 place = vUv * vec2(14.0, 22.0);
-    float period = 0.0;
-    if (_StainLoop.z > 0.0) {
-        period = _StainLoop.z;
-        place = vec2(vUv.x * _StainLoop.w, (vUv.y - _StainLoop.x) / (_StainLoop.y - _StainLoop.x) * period);
+    // Clean metal has no stains to work out, and a spot without rust no rust colour.
+    if (_DirtyOpaque > 0.0) {
+        float period = 0.0;
+        if (_StainLoop.z > 0.0) {
+            period = _StainLoop.z;
+            place = vec2(vUv.x * _StainLoop.w, (vUv.y - _StainLoop.x) / (_StainLoop.y - _StainLoop.x) * period);
+        }
+        float rust = smoothstep(0.56, 0.8, clouds(place, period)) * _DirtyOpaque;
+        float grime = smoothstep(0.3, 0.8, clouds(place * 0.5 + 11.0, 0.5 * period)) * _DirtyOpaque;
+        surface.color *= 1.0 - 0.28 * grime;
+        if (rust > 0.0) {
+            vec3 rustColor = _StainColor.rgb * (0.8 + 0.4 * noise(place * 3.0, 3.0 * period));
+            surface.color = mix(surface.color, rustColor, rust * 0.75);
+        }
+        surface.metallic *= 1.0 - 0.55 * rust;
+        surface.roughness = mix(surface.roughness, 0.85, max(rust, 0.6 * grime));
     }
-    float rust = smoothstep(0.56, 0.8, clouds(place, period)) * _DirtyOpaque;
-    float grime = smoothstep(0.3, 0.8, clouds(place * 0.5 + 11.0, 0.5 * period)) * _DirtyOpaque;
-    vec3 rustColor = _StainColor.rgb * (0.8 + 0.4 * noise(place * 3.0, 3.0 * period));
-
-    surface.color *= 1.0 - 0.28 * grime;
-    surface.color = mix(surface.color, rustColor, rust * 0.75);
-    surface.metallic *= 1.0 - 0.55 * rust;
-    surface.roughness = mix(surface.roughness, 0.85, max(rust, 0.6 * grime));
 
     vec4 paint = texture(_PaintableTex, vUv);
     surface.color = mix(surface.color, paint.rgb, paint.a);

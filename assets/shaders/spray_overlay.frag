@@ -21,6 +21,8 @@ void main() {
     surface.roughness = mix(0.8, 0.12, params.g);
     surface.emission = texture(_EmissionMap, vUv).rgb;
     vec4 color = shade(surface);
-    float flakes = params.b * glitter(vLocal, surface.normal, toEye(), FLAKES_PER_UNIT);
+    // Paint with no glitter in it has no flakes to find.
+    float flakes = 0.0;
+    if (params.b > 0.0) flakes = params.b * glitter(vLocal, surface.normal, toEye(), FLAKES_PER_UNIT);
     fragColor = vec4(mix(color.rgb, GOLD_FLAKE, saturate(flakes * 1.6)), color.a);
 }

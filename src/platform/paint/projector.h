@@ -26,6 +26,9 @@ public:
     Mat4 WorldToProjector() const;
     // Whether any of the box, given in the world, may lie in its view.
     bool MayReach(const Bounds& box) const;
+    // The box on the camera's target, in pixels, that holds all of its view; none when the view reaches
+    // behind the camera.
+    std::optional<Rect> ScreenBox(const Camera& camera) const;
 
     bool IsSeenBy(const Camera&) const override { return true; }
     void Submit(const Camera& camera, DrawList& list) override;

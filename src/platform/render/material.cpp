@@ -14,6 +14,10 @@ void Material::MakeTransparent(Blend mode) {
     queue = RenderQueue::TRANSPARENT;
 }
 
+bool Material::DrawsNothing() const {
+    return shader == "unlit" && blend == Blend::Alpha && !depthWrite && MainColor().a == 0;
+}
+
 float Material::GetFloat(std::string_view name) const { return get(name, 0.0f); }
 
 Vec4 Material::GetVector(std::string_view name) const { return get(name, Vec4(name == "_Color" ? 1 : 0)); }

@@ -47,6 +47,9 @@ public:
 
     // Blends, writes no depth, and is drawn after what is opaque.
     void MakeTransparent(Blend mode = Blend::Alpha);
+    // Leaves every pixel as it was, and need not be drawn: unlit, blending by its alpha with a colour that
+    // has none, and writing no depth.
+    bool DrawsNothing() const;
 
     // A property feeds the uniform of its name: a float also an int, a vector also a vec2 or vec3, and a
     // colour arrives as authored. One that is unset is zero, except that "_Color" and textures are white.

@@ -35,7 +35,7 @@ void MeshRenderer::Submit(const Camera&, DrawList& list) {
 void MeshRenderer::SubmitMesh(const Mesh& shape, DrawList& list) const {
     DrawItem item{.mesh = &shape, .matrix = node->LocalToWorld(), .sortOrder = sortOrder, .scissor = scissor};
     for (int slot = 0; slot < std::ssize(materials); ++slot) {
-        if (!materials[slot]) continue;
+        if (!materials[slot] || materials[slot]->DrawsNothing()) continue;
         const bool isOverlay = slot >= shape.SubmeshCount();
         const int end = isOverlay ? shape.SubmeshCount() : slot + 1;
         item.material = materials[slot].Get();

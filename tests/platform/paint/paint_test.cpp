@@ -325,6 +325,23 @@ TEST_F(Painting, AProjectorCastsOnlyOntoLayersItDoesNotIgnore) {
     EXPECT_THAT(SeenAt({0.5f, 0, 0}), LooksLike(BLUE));
 }
 
+TEST_F(Painting, AProjectorsBoxOnTheScreenHoldsItsViewAndLittleMore) {
+    Ref<Projector> projector = AddProjector("projector", GREEN, 0.1f, 10, 2);
+    projector->node->SetPosition({0, 0, -1});
+    const std::optional<Rect> box = projector->ScreenBox(*camera);
+    ASSERT_TRUE(box.has_value());
+    for (const Vec3& corner :
+         {Vec3(-1, -0.1f, 0), Vec3(1, 0.1f, 0), Vec3(-1, 0.1f, 1), Vec3(1, -0.1f, -0.9f)}) {
+        const Vec2 point(camera->WorldToScreenPoint(corner));
+        EXPECT_TRUE(box->Contains(point)) << corner.x << " " << corner.y << " " << corner.z;
+    }
+    EXPECT_FALSE(box->Contains(Vec2(camera->WorldToScreenPoint({0, 0.3f, -1}))));
+
+    // A view that reaches behind the camera has no box.
+    projector->node->SetPosition(camera->node->Position() - Vec3(0, 0, 1));
+    EXPECT_FALSE(projector->ScreenBox(*camera).has_value());
+}
+
 TEST_F(Painting, APaintedRingWithAMarchingLine) {
     StartPictures(360, 360);
     camera->node->SetPosition({0, 0.09f, -0.12f});

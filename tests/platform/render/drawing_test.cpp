@@ -95,6 +95,30 @@ TEST_F(Drawing, BlendsFromFarToNearWithOverlaysAndLaterCamerasOnTop) {
     EXPECT_THAT(SeenAt({-0.2f, 0, 0}), LooksLike(Color{0.25f, 0.5f, 0}));
 }
 
+TEST_F(Drawing, AClearCoatIsNotDrawnButAnyOtherSecondMaterialIs) {
+    const auto coat = [](Color color, auto change) {
+        Asset<Material> material = kit::Unlit(color);
+        change(*material);
+        return material;
+    };
+    const auto same = [](Material&) {};
+    struct Case {
+        Asset<Material> coat;
+        int draws;
+    };
+    for (const Case& each : {Case{coat(CLEAR, same), 1}, Case{coat(RED.WithAlpha(0.01f), same), 2},
+                             Case{coat(CLEAR, [](Material& m) { m.depthWrite = true; }), 2},
+                             Case{coat(CLEAR, [](Material& m) { m.blend = Blend::Additive; }), 2},
+                             Case{coat(CLEAR, [](Material& m) { m.shader = "lit"; }), 2}}) {
+        Ref<MeshRenderer> card = AddCard(BLUE);
+        card->castsShadow = false;
+        card->materials.push_back(each.coat);
+        EXPECT_THAT(SeenAt({}), LooksLike(BLUE));
+        EXPECT_EQ(Graphics::DrawCalls(), each.draws);
+        card->node->Destroy();
+    }
+}
+
 TEST_F(Drawing, ACopyKeepsTheEditsItWasMadeWith) {
     Ref<MeshRenderer> original = AddCard(RED);
     const Asset<Material> shared = original->materials[0];
