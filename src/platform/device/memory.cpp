@@ -11,4 +11,10 @@ void Memory::GiveBackLargeBlocks() {
 #endif
 }
 
+void Memory::GiveBackFreePages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace bauble

@@ -14,4 +14,9 @@ inline constexpr size_t LARGE_BLOCK = 256 * 1024;
 // made the process grow. Call it once, at the start.
 void GiveBackLargeBlocks();
 
+// Hands back to the system the free pages inside the heap, where smaller blocks leave holes that the heap
+// otherwise keeps for good: each scene's come on top of those of the scenes before it. Call it when much
+// has just been freed, as at a scene load; it takes a few milliseconds.
+void GiveBackFreePages();
+
 }  // namespace bauble::Memory
