@@ -20,7 +20,8 @@ Asset<Texture> readPhoto(const std::string& path) {
         const Asset<Texture> decoded =
             Texture::DecodePng({reinterpret_cast<const uint8_t*>(png.data()), png.size()});
         if (!decoded || decoded->Size() != size) {
-            Files::KeepAsBad(path);
+            // Unless a new photo has replaced it since.
+            if (Files::Read(path) == png) Files::KeepAsBad(path);
             return std::vector<uint8_t>();
         }
         const std::span<const uint8_t> pixels = decoded->Bytes();

@@ -71,26 +71,30 @@ TEST_F(UtilitiesTest, OnlyAPhotoWithASoundHeaderIsHandedOverAndItsPixelsAreDecod
     // Its picture data torn off before its end.
     const std::string cutShort = whole.substr(0, whole.size() - 16);
     Files::Write(dataFolder.path / "BAUBLE_WORKS/4.png", "torn");
-    Files::Write(dataFolder.path / "BAUBLE_WORKS/6.png", cutShort);
+    for (const char* name : {"6.png", "7.png"})
+        Files::Write(dataFolder.path / "BAUBLE_WORKS" / name, cutShort);
 
     std::map<std::string, Asset<Texture>> photos;
     const Ref<Component> album = Node::Create("Album")->Add<Component>();
-    for (const char* name : {"3", "4", "5", "6"}) {
+    for (const char* name : {"3", "4", "5", "6", "7"}) {
         album->StartRoutine(TextureAssetUtils::LoadTextrue(
             name, [&photos, name](Asset<Texture> loaded) { photos[name] = loaded; }));
     }
     RunFrames(4);
-    ASSERT_EQ(photos.size(), 2u);
+    ASSERT_EQ(photos.size(), 3u);
     EXPECT_EQ(Files::Read(dataFolder.path / "BAUBLE_WORKS/4.png.bad"), "torn");
     for (const auto& [name, loaded] : photos) {
         EXPECT_EQ(loaded->Width(), 4) << name;
         EXPECT_FALSE(loaded->IsMade()) << name;
     }
-    // The one cut short shows clear and is set aside once it is decoded.
+    // One cut short shows clear and is set aside once it is decoded, unless a new photo has replaced it.
     EXPECT_TRUE(Files::Exists(dataFolder.path / "BAUBLE_WORKS/6.png"));
+    TextureAssetUtils::SavePhoto(photo, "7");
     EXPECT_EQ(photos.at("3")->GetPixel(3, 3), red);
-    EXPECT_EQ(photos.at("6")->GetPixel(3, 3), CLEAR);
+    for (const char* name : {"6", "7"}) EXPECT_EQ(photos.at(name)->GetPixel(3, 3), CLEAR) << name;
     EXPECT_EQ(Files::Read(dataFolder.path / "BAUBLE_WORKS/6.png.bad"), cutShort);
+    EXPECT_EQ(Files::Read(dataFolder.path / "BAUBLE_WORKS/7.png"), whole);
+    EXPECT_FALSE(Files::Exists(dataFolder.path / "BAUBLE_WORKS/7.png.bad"));
 }
 
 // An icon is drawn once for each template and angles, and the least recently used goes past a few dozen.
