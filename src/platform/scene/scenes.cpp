@@ -99,6 +99,10 @@ void RunPendingLoads() {
     }
     for (PendingLoad& load : std::exchange(pendingLoads, {})) {
         if (!load.scene) {
+            // One that replaces the others at once lets them go first, so that the two are never held
+            // together.
+            if (load.mode == LoadMode::Single && load.state->allowActivation)
+                UnloadWhere([](const auto&) { return true; });
             load.scene = std::make_unique<Scene>(Scene{load.key});
             Faults::Guard(load.key, [&] { Assets::RunSceneBuilder(*load.scene); });
             load.state->progress = SceneLoad::READY;
