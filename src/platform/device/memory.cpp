@@ -3,11 +3,24 @@
 #include <malloc.h>
 
 namespace bauble {
+namespace {
+
+#ifdef __GLIBC__
+[[maybe_unused]] const bool fewHeaps = mallopt(M_ARENA_MAX, Memory::HEAPS) == 1;
+#endif
+
+}  // namespace
 
 void Memory::GiveBackLargeBlocks() {
 #ifdef __GLIBC__
     // A fixed threshold also stops the allocator from raising it each time a large block is freed.
     mallopt(M_MMAP_THRESHOLD, static_cast<int>(LARGE_BLOCK));
+#endif
+}
+
+void Memory::GiveBackFreePages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
 #endif
 }
 

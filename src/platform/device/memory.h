@@ -7,11 +7,20 @@ namespace bauble::Memory {
 
 // From this size on, a block gets pages of its own.
 inline constexpr size_t LARGE_BLOCK = 256 * 1024;
+// The heaps that the threads share. Each thread that allocates would otherwise get a heap of its own, up to
+// eight a core, and each keeps its own free room; the driver's threads seldom allocate, so two are enough.
+// Set before main, before any thread has started.
+inline constexpr int HEAPS = 2;
 
 // Gives every large block, such as a picture, a mesh's streams or the driver's copy of a texture, pages of
 // its own, which go back to the system as soon as it is freed. Otherwise the heap keeps the room that a scene
 // let go, and the next scene's blocks of other sizes add to it: over the days that, and not what is in use,
 // made the process grow. Call it once, at the start.
 void GiveBackLargeBlocks();
+
+// Hands back to the system the free pages inside the heap, where smaller blocks leave holes that the heap
+// otherwise keeps for good: each scene's come on top of those of the scenes before it. Call it when much
+// has just been freed, as at a scene load; it takes a few milliseconds.
+void GiveBackFreePages();
 
 }  // namespace bauble::Memory

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/device/memory.h"
 #include "platform/scene/lifecycle.h"
 
 namespace bauble::Scenes {
@@ -91,21 +92,29 @@ bool IsLoaded(std::string_view name) {
 std::string Active() { return loaded.empty() ? "" : loaded.front()->key; }
 
 void RunPendingLoads() {
+    // What a scene leaves is freed as it goes, and a single load replaces the scenes before it.
+    bool freed = !pendingUnloads.empty();
     for (const std::string& key : std::exchange(pendingUnloads, {})) {
         UnloadWhere([&](const auto& scene) { return scene->key == key; });
     }
     for (PendingLoad& load : std::exchange(pendingLoads, {})) {
         if (!load.scene) {
+            // One that replaces the others at once lets them go first, so that the two are never held
+            // together.
+            if (load.mode == LoadMode::Single && load.state->allowActivation)
+                UnloadWhere([](const auto&) { return true; });
             load.scene = std::make_unique<Scene>(Scene{load.key});
             Faults::Guard(load.key, [&] { Assets::RunSceneBuilder(*load.scene); });
             load.state->progress = SceneLoad::READY;
         }
         if (load.state->allowActivation) {
+            freed = freed || load.mode == LoadMode::Single;
             Activate(load);
         } else {
             pendingLoads.push_back(std::move(load));
         }
     }
+    if (freed) Memory::GiveBackFreePages();
 }
 
 void DestroyAll() {

@@ -7,13 +7,26 @@ namespace bauble::TextureAssetUtils {
 namespace {
 
 Asset<Texture> readPhoto(const std::string& path) {
-    const std::string png = Files::Read(path).value_or("");
-    Asset<Texture> photo = Texture::DecodePng({reinterpret_cast<const uint8_t*>(png.data()), png.size()});
-    if (!photo) {
+    std::string png = Files::Read(path).value_or("");
+    // Only the size is read now: the pixels are decoded when the photo is first drawn, and let go once it is
+    // on the GPU, so that an album of many days never holds all its photos decoded at once.
+    const Asset<Texture> header = Texture::DecodePngWhenNeeded(png);
+    if (!header) {
         Files::KeepAsBad(path);
         return nullptr;
     }
-    // A photo is only shown: once on the GPU, its decoded bytes can go.
+    const Vec2 size = header->Size();
+    auto photo = MakeAsset<Texture>(header->Width(), header->Height(), [png = std::move(png), path, size] {
+        const Asset<Texture> decoded =
+            Texture::DecodePng({reinterpret_cast<const uint8_t*>(png.data()), png.size()});
+        if (!decoded || decoded->Size() != size) {
+            // Unless a new photo has replaced it since.
+            if (Files::Read(path) == png) Files::KeepAsBad(path);
+            return std::vector<uint8_t>();
+        }
+        const std::span<const uint8_t> pixels = decoded->Bytes();
+        return std::vector<uint8_t>(pixels.begin(), pixels.end());
+    });
     photo->keepsBytes = false;
     return photo;
 }

@@ -13,7 +13,9 @@ inline constexpr const char* SHELL_KIT_PATH = "BAUBLE_WORKS";
 
 // Replaces an earlier photo of that name atomically.
 void SavePhoto(const Texture& texture, const std::string& fileName);
-// Takes a few frames, and calls back only if there is such a photo. A damaged one is kept as ".bad".
+// Takes a few frames, and calls back only if there is such a photo, which is decoded when first drawn or
+// read. A damaged one is kept as ".bad": at once when it is no picture, else when it is decoded, and it then
+// shows clear.
 Routine LoadTextrue(std::string fileName, std::function<void(Asset<Texture>)> callback);
 
 // `path` inside the album's folder; empty for an empty one.

@@ -171,6 +171,28 @@ TEST_F(SceneTest, ScenesLoadHeldAdditiveAndSingle) {
     EXPECT_TRUE(kept);
 }
 
+// So that a day's scenes and the next day's are never held at once; a load held back is built beside them.
+TEST_F(SceneTest, ASingleLoadLetsTheScenesItReplacesGoBeforeItIsBuiltUnlessItIsHeldBack) {
+    std::vector<bool> oldWasThere;
+    Assets::AddScene("Test/Old", [] { Probed("old"); });
+    Assets::AddScene("Test/New", [&oldWasThere] {
+        oldWasThere.push_back(bool(Scenes::FindNode("old", Search::All)));
+        Probed("new");
+    });
+    for (const bool heldBack : {false, true}) {
+        Scenes::Load("Test/Old");
+        RunFrames();
+        const Asset<SceneLoad> load = Scenes::Load("Test/New");
+        load->allowActivation = !heldBack;
+        RunFrames();
+        load->allowActivation = true;
+        RunFrames();
+        EXPECT_TRUE(Scenes::FindNode("new")) << heldBack;
+        EXPECT_FALSE(Scenes::FindNode("old", Search::All)) << heldBack;
+    }
+    EXPECT_THAT(oldWasThere, ElementsAre(false, true));
+}
+
 TEST_F(SceneTest, TemplatesSleepAndVerifyNamesWhatIsWrong) {
     Assets::AddTemplate("Test/Probe", [] { return Probed("probe"); });
     Assets::AddTemplate("Test/Broken", [] {

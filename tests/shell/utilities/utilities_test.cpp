@@ -1,3 +1,5 @@
+#include <map>
+
 #include "content/kit/materials.h"
 #include "content/kit/shapes.h"
 #include "platform/render/mesh_renderer.h"
@@ -57,20 +59,42 @@ TEST_F(UtilitiesTest, RecordsAreStoredCompactlyAndAFailedWriteKeepsTheOldOne) {
     EXPECT_EQ(store.LoadFromFile<Order>("a.json"), order);
 }
 
-TEST_F(UtilitiesTest, OnlyASoundPhotoIsHandedOver) {
-    TextureAssetUtils::SavePhoto(Texture(2, 2), "3");
-    TextureAssetUtils::SavePhoto(Texture(4, 4), "3");
+// A photo is handed over with its size alone, and decoded when its pixels are first wanted.
+TEST_F(UtilitiesTest, OnlyAPhotoWithASoundHeaderIsHandedOverAndItsPixelsAreDecodedWhenFirstRead) {
+    const Color red{1, 0, 0, 1};
+    Texture earlier(2, 2);
+    TextureAssetUtils::SavePhoto(earlier, "3");
+    Texture photo(4, 4);
+    photo.Fill(red);
+    TextureAssetUtils::SavePhoto(photo, "3");
+    const std::string whole = Files::Read(TextureAssetUtils::GetTexturePath("3")).value();
+    // Its picture data torn off before its end.
+    const std::string cutShort = whole.substr(0, whole.size() - 16);
     Files::Write(dataFolder.path / "BAUBLE_WORKS/4.png", "torn");
+    for (const char* name : {"6.png", "7.png"})
+        Files::Write(dataFolder.path / "BAUBLE_WORKS" / name, cutShort);
 
-    std::vector<int> widths;
+    std::map<std::string, Asset<Texture>> photos;
     const Ref<Component> album = Node::Create("Album")->Add<Component>();
-    for (const char* name : {"3", "4", "5"}) {
+    for (const char* name : {"3", "4", "5", "6", "7"}) {
         album->StartRoutine(TextureAssetUtils::LoadTextrue(
-            name, [&](Asset<Texture> photo) { widths.push_back(photo->Width()); }));
+            name, [&photos, name](Asset<Texture> loaded) { photos[name] = loaded; }));
     }
     RunFrames(4);
-    EXPECT_THAT(widths, testing::ElementsAre(4));
+    ASSERT_EQ(photos.size(), 3u);
     EXPECT_EQ(Files::Read(dataFolder.path / "BAUBLE_WORKS/4.png.bad"), "torn");
+    for (const auto& [name, loaded] : photos) {
+        EXPECT_EQ(loaded->Width(), 4) << name;
+        EXPECT_FALSE(loaded->IsMade()) << name;
+    }
+    // One cut short shows clear and is set aside once it is decoded, unless a new photo has replaced it.
+    EXPECT_TRUE(Files::Exists(dataFolder.path / "BAUBLE_WORKS/6.png"));
+    TextureAssetUtils::SavePhoto(photo, "7");
+    EXPECT_EQ(photos.at("3")->GetPixel(3, 3), red);
+    for (const char* name : {"6", "7"}) EXPECT_EQ(photos.at(name)->GetPixel(3, 3), CLEAR) << name;
+    EXPECT_EQ(Files::Read(dataFolder.path / "BAUBLE_WORKS/6.png.bad"), cutShort);
+    EXPECT_EQ(Files::Read(dataFolder.path / "BAUBLE_WORKS/7.png"), whole);
+    EXPECT_FALSE(Files::Exists(dataFolder.path / "BAUBLE_WORKS/7.png.bad"));
 }
 
 // An icon is drawn once for each template and angles, and the least recently used goes past a few dozen.
