@@ -22,6 +22,7 @@ std::vector<PendingLoad> pendingLoads;
 std::vector<std::string> pendingUnloads;
 Scene persistent{"", true};
 Scene* beingBuilt = nullptr;
+bool loadedThisFrame = false;
 
 void Empty(Scene& scene) {
     // A component may make new roots while it is destroyed.
@@ -48,6 +49,7 @@ void Activate(PendingLoad& load) {
     for (Ref<Node> root : std::vector(scene.roots)) Lifecycle::Refresh(*root);
     load.state->progress = 1;
     load.state->isDone = true;
+    loadedThisFrame = true;
 }
 
 template <class Predicate>
@@ -90,7 +92,10 @@ bool IsLoaded(std::string_view name) {
 
 std::string Active() { return loaded.empty() ? "" : loaded.front()->key; }
 
+bool LoadedThisFrame() { return loadedThisFrame; }
+
 void RunPendingLoads() {
+    loadedThisFrame = false;
     for (const std::string& key : std::exchange(pendingUnloads, {})) {
         UnloadWhere([&](const auto& scene) { return scene->key == key; });
     }

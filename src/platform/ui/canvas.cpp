@@ -8,6 +8,7 @@
 #include "platform/render/screen.h"
 #include "platform/render/texture.h"
 #include "platform/scene/roster.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_batcher.h"
 
@@ -131,9 +132,11 @@ void Canvas::PrepareDrawing() {
                 pictures.push_back(image->sprite->texture.Get());
         }
     }
-    // Before the interface is gathered, since each is a camera's pass of its own.
-    Texture::DrawSome(pictures, std::exchange(drawsEveryWaitingPicture, false) ? std::ssize(pictures)
-                                                                               : PICTURES_DRAWN_A_FRAME);
+    // Before the interface is gathered, since each is a camera's pass of its own. A frame that loaded a
+    // scene is long enough already, and leaves them to the next.
+    ptrdiff_t drawnNow = Scenes::LoadedThisFrame() ? 0 : PICTURES_DRAWN_A_FRAME;
+    if (std::exchange(drawsEveryWaitingPicture, false)) drawnNow = std::ssize(pictures);
+    Texture::DrawSome(pictures, drawnNow);
     Texture::MakeTogether(pictures);
 
     ReleaseModels();

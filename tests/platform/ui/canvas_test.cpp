@@ -5,6 +5,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/frame.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/panel.h"
@@ -207,8 +208,8 @@ TEST_F(CanvasTest, TheInterfaceLiesBetweenTheSceneAndLaterCamerasFrameAfterFrame
     EXPECT_THAT(At(picture, {0, 0}), IsColor(GREEN));
 }
 
-// Pictures that the GPU draws come a few in each drawn frame, those shown first in the order shown, and
-// leave their places empty until then; a hidden one waits until it shows.
+// Pictures that the GPU draws come a few in each drawn frame but one that loads a scene, in the order
+// shown, and leave their places empty until then; a hidden one waits until it shows.
 TEST_F(CanvasTest, PicturesDrawnWhenShownFillInAFewAFrame) {
     StartPictures();
     std::vector<int> drawn;
@@ -237,6 +238,11 @@ TEST_F(CanvasTest, PicturesDrawnWhenShownFillInAFewAFrame) {
         return Graphics::Screenshot();
     };
     RunFrames(3);
+    EXPECT_THAT(drawn, IsEmpty());
+    // A frame that loads a scene leaves them to the next.
+    Assets::AddScene("Tests/Loaded", [] {});
+    Scenes::Load("Tests/Loaded", LoadMode::Additive);
+    drawnFrame();
     EXPECT_THAT(drawn, IsEmpty());
     Asset<Texture> shot = drawnFrame();
     EXPECT_THAT(drawn, ElementsAre(0, 1));
