@@ -216,7 +216,7 @@ TEST_F(CanvasTest, PicturesDrawnWhenShownFillInAFewAFrame) {
     const auto picture = [&](int number, int side = 64) {
         return Sprite::DrawnWhenShown(64, 64, [&drawn, number, side] {
             drawn.push_back(number);
-            const auto made = MakeAsset<Texture>(side, side);
+            auto made = MakeAsset<Texture>(side, side);
             made->Fill(GOLD);
             return made;
         });
