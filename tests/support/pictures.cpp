@@ -6,12 +6,14 @@
 
 #include "platform/render/graphics.h"
 #include "platform/scene/frame.h"
+#include "platform/ui/canvas.h"
 
 namespace bauble {
 
 void StartPictures(int width, int height) { Graphics::StartOffscreen(width, height); }
 
 Asset<Texture> TakePicture(std::string_view name) {
+    Canvas::DrawEveryWaitingPictureNext();
     Frame::Advance(0, Frame::Draw::Yes);
     Asset<Texture> picture = Graphics::Screenshot();
     SavePicture(*picture, name);

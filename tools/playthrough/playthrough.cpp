@@ -12,6 +12,7 @@
 #include "platform/scene/frame.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/canvas.h"
 #include "playthrough/monkey.h"
 #include "progression/coins/daily_reward_save.h"
 #include "progression/flow/game_manager.h"
@@ -94,6 +95,7 @@ void Playthrough::step() {
         runFrame(part, options.FrameSeconds());
     } else {
         const bool drawn = shots.WantsFrame();
+        if (drawn) Canvas::DrawEveryWaitingPictureNext();
         Frame::Advance(options.FrameSeconds(), drawn ? Frame::Draw::Yes : Frame::Draw::No);
         shots.Ran(drawn ? Graphics::Screenshot() : nullptr);
     }
@@ -161,6 +163,7 @@ void Playthrough::fail(std::string why) {
                                Scenes::Active(), main ? main->node->name : "none");
     }
     if (!Assets::Missing().empty()) failure += "; the last asset missed: " + Assets::Missing().back();
+    Canvas::DrawEveryWaitingPictureNext();
     Frame::Advance(0, Frame::Draw::Yes);
     const std::filesystem::path picture =
         (options.shots.empty() ? options.data : options.shots) / "stuck.png";

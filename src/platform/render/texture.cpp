@@ -11,6 +11,7 @@
 
 #include "platform/backend/gpu.h"
 #include "platform/backend/png_codec.h"
+#include "platform/base/log.h"
 
 namespace bauble {
 namespace {
@@ -122,7 +123,8 @@ Asset<Texture> Texture::DecodePng(std::span<const uint8_t> png) {
 void Texture::MakeTogether(std::span<const Texture* const> pictures) {
     std::vector<const Texture*> unmade;
     for (const Texture* picture : pictures) {
-        if (picture && picture->makeBytes && std::ranges::find(unmade, picture) == unmade.end())
+        if (picture && picture->makeBytes && !picture->drawnWhenShown &&
+            std::ranges::find(unmade, picture) == unmade.end())
             unmade.push_back(picture);
     }
     if (unmade.size() < 2) return;
@@ -142,6 +144,22 @@ void Texture::MakeTogether(std::span<const Texture* const> pictures) {
         unmade[i]->bytes = std::move(made[i]);
         unmade[i]->makeBytes = nullptr;
     }
+}
+
+void Texture::DrawSome(std::span<const Texture* const> pictures, ptrdiff_t count) {
+    for (const Texture* picture : pictures) {
+        if (count <= 0) return;
+        if (!picture || picture->IsReadyToShow()) continue;
+        // One that fails stays clear.
+        Faults::Guard("drawing a picture", [picture] { picture->Bytes(); });
+        --count;
+    }
+}
+
+Asset<Texture> Texture::DrawnWhenShown(int width, int height, std::function<std::vector<uint8_t>()> draw) {
+    auto picture = MakeAsset<Texture>(width, height, std::move(draw));
+    picture->drawnWhenShown = true;
+    return picture;
 }
 
 Asset<Texture> Texture::DecodePngWhenNeeded(std::string png, Preparation prepare) {

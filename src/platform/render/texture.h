@@ -65,6 +65,9 @@ public:
     // Reads only the PNG's size, and decodes it when its pixels are first needed, `prepare` then changing
     // them; empty when the bytes are no PNG. Pixels that turn out damaged leave the picture clear.
     static Asset<Texture> DecodePngWhenNeeded(std::string png, Preparation prepare = {});
+    // A picture that the GPU draws (a model's, say), so that only this thread can make it: an interface
+    // leaves it out until it is made, and makes a few of those it shows in each drawn frame.
+    static Asset<Texture> DrawnWhenShown(int width, int height, std::function<std::vector<uint8_t>()> draw);
 
     // For the backend.
     GpuCopy& OnGpu() const { return gpu; }
@@ -75,9 +78,13 @@ public:
     bool HasBytes() const { return !bytes.empty() || makeBytes; }
     // False while the pixels of a picture made when first needed are still to be made.
     bool IsMade() const { return !makeBytes; }
+    // False while a picture drawn when shown is still to be drawn: until then it is not to be shown.
+    bool IsReadyToShow() const { return !makeBytes || !drawnWhenShown; }
     // Makes the pixels of those of the pictures that are still to be made, side by side on other threads,
-    // for a set that is about to be drawn.
+    // for a set that is about to be drawn. Pictures drawn when shown are left for DrawSome.
     static void MakeTogether(std::span<const Texture* const> pictures);
+    // Draws, on this thread, the first `count` of the pictures drawn when shown that are still to be made.
+    static void DrawSome(std::span<const Texture* const> pictures, ptrdiff_t count);
 
 private:
     size_t pixelSize() const;
@@ -90,6 +97,7 @@ private:
     mutable std::vector<uint8_t> bytes;
     mutable std::function<std::vector<uint8_t>()> makeBytes;
     mutable bool gpuIsNewer = false;
+    bool drawnWhenShown = false;
     mutable GpuCopy gpu;
 };
 

@@ -23,6 +23,7 @@ std::vector<PendingLoad> pendingLoads;
 std::vector<std::string> pendingUnloads;
 Scene persistent{"", true};
 Scene* beingBuilt = nullptr;
+bool loadedThisFrame = false;
 
 void Empty(Scene& scene) {
     // A component may make new roots while it is destroyed.
@@ -49,6 +50,7 @@ void Activate(PendingLoad& load) {
     for (Ref<Node> root : std::vector(scene.roots)) Lifecycle::Refresh(*root);
     load.state->progress = 1;
     load.state->isDone = true;
+    loadedThisFrame = true;
 }
 
 template <class Predicate>
@@ -91,7 +93,10 @@ bool IsLoaded(std::string_view name) {
 
 std::string Active() { return loaded.empty() ? "" : loaded.front()->key; }
 
+bool LoadedThisFrame() { return loadedThisFrame; }
+
 void RunPendingLoads() {
+    loadedThisFrame = false;
     // What a scene leaves is freed as it goes, and a single load replaces the scenes before it.
     bool freed = !pendingUnloads.empty();
     for (const std::string& key : std::exchange(pendingUnloads, {})) {

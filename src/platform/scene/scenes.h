@@ -34,6 +34,8 @@ void Unload(std::string_view name);
 bool IsLoaded(std::string_view name);
 // The key of the scene that new roots join.
 std::string Active();
+// Whether this frame began by carrying out a load: a long frame already, which may leave work for later.
+bool LoadedThisFrame();
 
 // Every node of the running scenes and every persistent one, in tree order.
 std::vector<Ref<Node>> AllNodes(Search search = Search::Active);

@@ -8,6 +8,7 @@
 #include "platform/render/screen.h"
 #include "platform/render/texture.h"
 #include "platform/scene/roster.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_batcher.h"
 
@@ -16,6 +17,10 @@ namespace {
 
 // Above whatever else a canvas's camera sees.
 constexpr int FIRST_SORT_ORDER = 1000;
+// Pictures that the GPU draws for the interface, each a camera's pass: so many a frame keep a window's
+// opening short, and fill a menu within a few frames.
+constexpr int PICTURES_DRAWN_A_FRAME = 2;
+bool drawsEveryWaitingPicture = false;
 // How far an overlay's elements may leave its plane, in pixels.
 constexpr float OVERLAY_DEPTH = 1e4f;
 
@@ -117,11 +122,8 @@ void Canvas::Fit() {
 
 void Canvas::PrepareDrawing() {
     if (!Gpu::IsStarted()) return;
-    ReleaseModels();
-    for (Canvas* canvas : Roster<Canvas>::Members()) canvas->batcher->Begin(*canvas);
-
     const std::vector<CanvasSheet> sheets = AllCanvasSheets();
-    // A window that has just opened shows many pictures that are yet to be decoded.
+    // A window that has just opened shows many pictures that are yet to be decoded, or drawn.
     std::vector<const Texture*> pictures;
     for (const CanvasSheet& sheet : sheets) {
         for (const CanvasSheet::Element& element : sheet.elements) {
@@ -130,7 +132,15 @@ void Canvas::PrepareDrawing() {
                 pictures.push_back(image->sprite->texture.Get());
         }
     }
+    // Before the interface is gathered, since each is a camera's pass of its own. A frame that loaded a
+    // scene is long enough already, and leaves them to the next.
+    ptrdiff_t drawnNow = Scenes::LoadedThisFrame() ? 0 : PICTURES_DRAWN_A_FRAME;
+    if (std::exchange(drawsEveryWaitingPicture, false)) drawnNow = std::ssize(pictures);
+    Texture::DrawSome(pictures, drawnNow);
     Texture::MakeTogether(pictures);
+
+    ReleaseModels();
+    for (Canvas* canvas : Roster<Canvas>::Members()) canvas->batcher->Begin(*canvas);
 
     int order = FIRST_SORT_ORDER;
     for (const CanvasSheet& sheet : sheets) {
@@ -148,6 +158,8 @@ void Canvas::PrepareDrawing() {
         }
     }
 }
+
+void Canvas::DrawEveryWaitingPictureNext() { drawsEveryWaitingPicture = true; }
 
 void Canvas::DrawOverlays() {
     if (!Gpu::IsStarted()) return;

@@ -56,6 +56,9 @@ public:
 
     // For the loop: one before the cameras draw and one after.
     static void PrepareDrawing();
+    // The next drawn frame draws all the pictures that it shows and that wait to be drawn, rather than a
+    // few: for a picture of the screen after frames that were not drawn, and so drew none.
+    static void DrawEveryWaitingPictureNext();
     static void DrawOverlays();
     bool IsSeenBy(const Camera& camera) const override;
     void Submit(const Camera& camera, DrawList& list) override;

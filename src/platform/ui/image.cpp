@@ -52,6 +52,8 @@ Vec2 Image::PreferredSize() { return sprite ? sprite->NativeSize() : Vec2(); }
 void Image::FillMesh(UiMesh& mesh) {
     const Rect area = GetRect()->LocalRect();
     if (!sprite || !sprite->texture) return AddFilled(mesh, area, {}, UiBrush::Plain());
+    // A picture still to be drawn leaves its place empty for a frame or two.
+    if (!sprite->texture->IsReadyToShow()) return;
     if (type == Type::Sliced) return AddSlices(mesh, area, *sprite, color);
     AddFilled(mesh, preserveAspect ? FitInside(area, sprite->rect.Size()) : area, UvOf(*sprite),
               UiBrush::Of(sprite->texture));

@@ -53,6 +53,22 @@ Asset<Sprite> Sprite::FromPicture(const Texture& picture) {
     return MakeAsset<Sprite>(copy);
 }
 
+Asset<Sprite> Sprite::DrawnWhenShown(int width, int height, std::function<Asset<Texture>()> draw) {
+    const Asset<Texture> picture =
+        Texture::DrawnWhenShown(width, height, [width, height, draw = std::move(draw)] {
+            const Asset<Texture> drawn = draw();
+            if (!drawn || drawn->Width() != width || drawn->Height() != height ||
+                drawn->Format() != TextureFormat::RGBA8)
+                return std::vector<uint8_t>();
+            std::vector<uint8_t> rgba(drawn->Bytes().begin(), drawn->Bytes().end());
+            SpreadColors(rgba, width, height);
+            return rgba;
+        });
+    picture->filter = TextureFilter::Mipmaps;
+    picture->keepsBytes = false;
+    return MakeAsset<Sprite>(picture);
+}
+
 Asset<Sprite> Sprite::FromArt(const std::string& key) {
     std::optional<std::string> png = Files::Read(Files::AssetsFolder() / "art" / (key + ".png"));
     if (!png) return nullptr;

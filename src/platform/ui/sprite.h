@@ -18,6 +18,9 @@ struct Sprite {
     explicit Sprite(Asset<Texture> texture);
     // A copy of the picture as it is now, made to stay smooth and free of dark fringes at any size.
     static Asset<Sprite> FromPicture(const Texture& picture);
+    // A picture that `draw` gives, drawn by the GPU when an interface first shows it (see
+    // Texture::DrawnWhenShown) and then made as FromPicture makes one. A picture of another size stays clear.
+    static Asset<Sprite> DrawnWhenShown(int width, int height, std::function<Asset<Texture>()> draw);
     // Empty when there is no such art.
     static Asset<Sprite> FromArt(const std::string& key);
 

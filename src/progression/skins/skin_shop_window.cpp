@@ -120,7 +120,8 @@ void SkinShopWindow::Awake() {
 void SkinShopWindow::OnEnable() {
     node->SetLocalScale(Vec3(0));
     node->SetLocalPosition(buttonVector);
-    iconsWait = true;
+    // Every cell is given its picture, which is drawn once its tab shows it.
+    for (int tab = 0; tab < std::ssize(cells); ++tab) showIcons(tab);
     OpenContent(0, false);
     UpdateRedDot();
     Tween::Value(node, 0, 1, OPEN_SECONDS, [this](float t) {
@@ -241,18 +242,6 @@ void SkinShopWindow::showIcons(int tab) {
 }
 
 void SkinShopWindow::Update() {
-    // Each picture is a render of its own, so the hidden tabs get theirs a tab a frame once the window has
-    // shown, rather than all in the frame that opens it.
-    if (iconsWait) {
-        iconsWait = false;
-    } else {
-        for (int tab = 0; tab < std::ssize(cells); ++tab) {
-            if (!cells[tab].empty() && !cells[tab].front()->iconShown) {
-                showIcons(tab);
-                break;
-            }
-        }
-    }
     if (currentShowModel) {
         currentShowModel->SetLocalRotation(currentShowModel->LocalRotation() *
                                            glm::angleAxis(TURN_RADIANS_PER_SECOND * Time::Delta(), UP));

@@ -78,8 +78,6 @@ private:
     void showOwnCounter(bool own);
 
     std::vector<std::vector<Ref<SkinItem>>> cells;
-    // Set on opening: the first update leaves the hidden tabs' pictures for later.
-    bool iconsWait = false;
     OptionalRef<Node> stage;
     OptionalRef<Camera> stageCamera;
 };

@@ -27,8 +27,10 @@ struct Icon {
     Asset<Sprite> picture;
 };
 
-Asset<Sprite> Render(std::string_view templateKey, Vec3 angles) {
-    const Ref<Node> model = Instantiate(Assets::LoadTemplate(templateKey));
+Asset<Texture> Render(std::string_view templateKey, Vec3 angles) {
+    const Ref<Node> original = Assets::LoadTemplate(templateKey);
+    if (!original) return nullptr;
+    const Ref<Node> model = Instantiate(original);
     model->SetPosition(STUDIO);
     model->SetEulerAngles(angles);
     Utils::SetLayerRecursively(model, Layer::TakePhoto);
@@ -66,7 +68,7 @@ Asset<Sprite> Render(std::string_view templateKey, Vec3 angles) {
 
     model->Destroy();
     eye->Destroy();
-    return Sprite::FromPicture(*camera->targetTexture);
+    return camera->targetTexture;
 }
 
 }  // namespace
@@ -81,7 +83,10 @@ Asset<Sprite> ModelIcon(std::string_view templateKey, Vec3 angles) {
         return found->picture;
     }
     if (!Graphics::IsStarted()) return nullptr;
-    icons.push_front({std::string(templateKey), angles, Render(templateKey, angles)});
+    icons.push_front({std::string(templateKey), angles,
+                      Sprite::DrawnWhenShown(ICON_SIZE, ICON_SIZE, [key = std::string(templateKey), angles] {
+                          return Render(key, angles);
+                      })});
     if (icons.size() > KEPT_ICONS) icons.pop_back();
     return icons.front().picture;
 }

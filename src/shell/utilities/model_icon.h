@@ -8,8 +8,9 @@
 namespace bauble {
 
 // A picture of the template's model on a clear ground, turned by `angles` in front of a camera that looks
-// down at it a little, filling the square. Made once for a template and angles, of which the last used few
-// dozen are kept; empty until drawing has started.
+// down at it a little, filling the square. Given at once, it is drawn when an interface first shows it, a
+// few pictures a frame, and stays clear for a template that does not exist. Made once for a template and
+// angles, of which the last used few dozen are kept; empty until drawing has started.
 Asset<Sprite> ModelIcon(std::string_view templateKey, Vec3 angles);
 
 }  // namespace bauble

@@ -4,6 +4,8 @@
 #include "platform/render/graphics.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/panel.h"
@@ -204,6 +206,63 @@ TEST_F(CanvasTest, TheInterfaceLiesBetweenTheSceneAndLaterCamerasFrameAfterFrame
     picture = TakePicture();
     EXPECT_THAT(At(picture, {-250, 0}), IsColor(PINK));
     EXPECT_THAT(At(picture, {0, 0}), IsColor(GREEN));
+}
+
+// Pictures that the GPU draws come a few in each drawn frame but one that loads a scene, in the order
+// shown, and leave their places empty until then; a hidden one waits until it shows.
+TEST_F(CanvasTest, PicturesDrawnWhenShownFillInAFewAFrame) {
+    StartPictures();
+    std::vector<int> drawn;
+    const auto picture = [&](int number, int side = 64) {
+        return Sprite::DrawnWhenShown(64, 64, [&drawn, number, side] {
+            drawn.push_back(number);
+            auto made = MakeAsset<Texture>(side, side);
+            made->Fill(GOLD);
+            return made;
+        });
+    };
+    std::vector<Ref<Image>> icons;
+    for (int i = 0; i < 5; ++i) {
+        icons.push_back(Add<Image>({-400 + 200 * i, 0}, {120, 120}));
+        icons.back()->sprite = picture(i);
+    }
+    Ref<Image> hidden = Add<Image>({0, -400}, {120, 120});
+    hidden->sprite = picture(5);
+    hidden->node->SetActive(false);
+    // Of the wrong size, it is drawn and stays clear.
+    Ref<Image> odd = Add<Image>({0, 400}, {120, 120});
+    odd->sprite = picture(6, 32);
+
+    const auto drawnFrame = [] {
+        Frame::Advance(0, Frame::Draw::Yes);
+        return Graphics::Screenshot();
+    };
+    RunFrames(3);
+    EXPECT_THAT(drawn, IsEmpty());
+    // A frame that loads a scene leaves them to the next.
+    Assets::AddScene("Tests/Loaded", [] {});
+    Scenes::Load("Tests/Loaded", LoadMode::Additive);
+    drawnFrame();
+    EXPECT_THAT(drawn, IsEmpty());
+    Asset<Texture> shot = drawnFrame();
+    EXPECT_THAT(drawn, ElementsAre(0, 1));
+    EXPECT_THAT(At(shot, {-400, 0}), IsColor(GOLD));
+    EXPECT_THAT(At(shot, {0, 0}), IsColor(LILAC));
+    drawnFrame();
+    shot = drawnFrame();
+    EXPECT_THAT(drawn, ElementsAre(0, 1, 2, 3, 4, 6));
+    for (int i = 0; i < 5; ++i) EXPECT_THAT(At(shot, {-400 + 200 * i, 0}), IsColor(GOLD)) << i;
+    EXPECT_THAT(At(shot, {0, 400}), IsColor(LILAC));
+
+    // A picture of the screen after frames that drew none shows every picture, drawn at once.
+    hidden->node->SetActive(true);
+    const Ref<Image> late = Add<Image>({200, -400}, {120, 120});
+    late->sprite = picture(7);
+    RunFrames(3);
+    shot = TakePicture("drawn_when_shown");
+    EXPECT_THAT(drawn, ElementsAre(0, 1, 2, 3, 4, 6, 5, 7));
+    EXPECT_THAT(At(shot, {0, -400}), IsColor(GOLD));
+    EXPECT_THAT(At(shot, {200, -400}), IsColor(GOLD));
 }
 
 TEST_F(CanvasTest, AFullScreenShowsItsColoursInAFewDrawCalls) {

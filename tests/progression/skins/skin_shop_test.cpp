@@ -1,4 +1,5 @@
 #include "content/shell/sound.h"
+#include "platform/scene/frame.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/ui_rect.h"
 #include "progression/coins/coin_asset_bar.h"
@@ -117,18 +118,30 @@ TEST_F(SkinShopTest, TheFirstOpeningForgetsSkinsOfEarlierVersionsButNotTheChoice
     EXPECT_TRUE(Cell(shop, "saw1")->coinBg->node->IsActiveSelf() == false);
 }
 
-TEST_F(SkinShopTest, TheHiddenTabsGetTheirPicturesInTheFramesAfterTheOpening) {
-    LoadMain(4);
-    RunSeconds(1.2f);
-    Main<CustomerWindow>()->OnSkinShop();
-    RunFrames(1);
-    const Ref<SkinShopWindow> shop = Scenes::Find<SkinShopWindow>();
-    ASSERT_TRUE(shop);
-    const auto shown = [&](const char* name) { return Cell(shop, name)->iconShown; };
-    EXPECT_TRUE(shown("saw1") && shown("saw6"));
-    EXPECT_FALSE(shown("grinder1") || shown("hammer1"));
-    RunFrames(2);
-    EXPECT_TRUE(shown("grinder1") && shown("grinder6") && shown("hammer1") && shown("hammer6"));
+// A cell's picture is drawn within a few frames of its tab showing, and a hidden tab's wait for it.
+TEST_F(SkinShopTest, ACellsPictureIsDrawnWithinAFewFramesOfItsTabShowing) {
+    StartPictures();
+    const Ref<SkinShopWindow> shop = Open(0);
+    const auto drawn = [&](const std::string& word) {
+        int count = 0;
+        for (int number = 1; number <= SkinShopWindow::SKIN_COUNT; ++number)
+            count += Cell(shop, word + std::to_string(number))->icon->sprite->texture->IsReadyToShow();
+        return count;
+    };
+    // As a phone draws them: every frame.
+    const auto drawFrames = [](int count) {
+        for (int frame = 0; frame < count; ++frame) Frame::Advance(1 / 60.0f, Frame::Draw::Yes);
+    };
+    constexpr int FEW_FRAMES = 3;
+    drawFrames(1);
+    EXPECT_GT(drawn("saw"), 0);
+    EXPECT_LT(drawn("saw"), SkinShopWindow::SKIN_COUNT);
+    drawFrames(FEW_FRAMES - 1);
+    EXPECT_EQ(drawn("saw"), SkinShopWindow::SKIN_COUNT);
+    EXPECT_EQ(drawn("hammer"), 0);
+    Tap(shop->titleButtons[2]->node);
+    drawFrames(FEW_FRAMES);
+    EXPECT_EQ(drawn("hammer"), SkinShopWindow::SKIN_COUNT);
 }
 
 TEST_F(SkinShopTest, EachSkinShowsItsOwnModel) {
