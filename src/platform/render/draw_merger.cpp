@@ -66,9 +66,43 @@ bool DrawMerger::CanFollow(const DrawItem& first, const DrawItem& next) {
            Streams(next.mesh->Data()) == Streams(first.mesh->Data());
 }
 
-MeshData& DrawMerger::nextMesh() {
-    if (meshesUsed == meshes.size()) meshes.push_back(std::make_unique<Mesh>());
-    MeshData& data = meshes[meshesUsed++]->Edit();
+void DrawMerger::Reset() {
+    materialsUsed = 0;
+    ++pass;
+    for (auto entry = kept.begin(); entry != kept.end();) {
+        if (pass - entry->second.lastPass <= KEPT_PASSES) {
+            ++entry;
+            continue;
+        }
+        spare.push_back(std::move(entry->second.mesh));
+        entry = kept.erase(entry);
+    }
+}
+
+const Mesh* DrawMerger::keptMesh(std::span<const DrawItem* const> run, char kind, Mesh*& made) {
+    key.assign(1, kind);
+    const auto add = [this](const auto& value) {
+        key.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    for (const DrawItem* item : run) {
+        add(item->mesh->OnGpu().stamp);
+        add(item->submesh);
+        add(item->firstIndex);
+        add(item->indexCount);
+        add(item->matrix);
+    }
+    auto [entry, isNew] = kept.try_emplace(key);
+    Kept& found = entry->second;
+    found.lastPass = pass;
+    if (!isNew) return found.mesh.get();
+    if (spare.empty()) {
+        found.mesh = std::make_unique<Mesh>();
+    } else {
+        found.mesh = std::move(spare.back());
+        spare.pop_back();
+    }
+    made = found.mesh.get();
+    MeshData& data = made->Edit();
     data.vertices.clear();
     data.normals.clear();
     data.tangents.clear();
@@ -77,7 +111,7 @@ MeshData& DrawMerger::nextMesh() {
     data.colors.clear();
     data.submeshes.resize(1);
     data.submeshes[0].clear();
-    return data;
+    return nullptr;
 }
 
 void DrawMerger::Append(MeshData& merged, const DrawItem& item, float face) {
@@ -108,15 +142,20 @@ void DrawMerger::Append(MeshData& merged, const DrawItem& item, float face) {
 
 DrawItem DrawMerger::merged(std::span<const DrawItem* const> run) {
     const DrawItem& first = *run.front();
-    MeshData& data = nextMesh();
     const bool picksFaces = first.material->cull == Cull::BackThenFront;
-    for (const DrawItem* item : run) {
-        if (picksFaces) {
-            Append(data, *item, FAR_FACES);
-            Append(data, *item, NEAR_FACES);
-        } else {
-            Append(data, *item, -1);
+    Mesh* made = nullptr;
+    const Mesh* mesh = keptMesh(run, picksFaces ? 'F' : 'M', made);
+    if (!mesh) {
+        MeshData& data = made->Edit();
+        for (const DrawItem* item : run) {
+            if (picksFaces) {
+                Append(data, *item, FAR_FACES);
+                Append(data, *item, NEAR_FACES);
+            } else {
+                Append(data, *item, -1);
+            }
         }
+        mesh = made;
     }
     const Material* material = first.material;
     if (picksFaces) {
@@ -127,7 +166,7 @@ DrawItem DrawMerger::merged(std::span<const DrawItem* const> run) {
         picking.EnableKeyword(std::string(PICKS_FACES));
         material = &picking;
     }
-    return {.mesh = meshes[meshesUsed - 1].get(),
+    return {.mesh = mesh,
             .material = material,
             .texture = first.texture,
             .sortOrder = first.sortOrder,
@@ -186,15 +225,20 @@ DrawList DrawMerger::MergeAll(const DrawList& items) {
             drawn.push_back(*run.front());
             continue;
         }
-        // Depth needs the places alone.
-        MeshData& data = nextMesh();
-        for (const DrawItem* item : run) {
-            const auto first = static_cast<uint32_t>(data.vertices.size());
-            for (Vec3 vertex : item->mesh->Data().vertices)
-                data.vertices.emplace_back(item->matrix * Vec4(vertex, 1));
-            for (uint32_t index : IndicesOf(*item)) data.submeshes[0].push_back(first + index);
+        Mesh* made = nullptr;
+        const Mesh* mesh = keptMesh(run, 'D', made);
+        if (!mesh) {
+            // Depth needs the places alone.
+            MeshData& data = made->Edit();
+            for (const DrawItem* item : run) {
+                const auto first = static_cast<uint32_t>(data.vertices.size());
+                for (Vec3 vertex : item->mesh->Data().vertices)
+                    data.vertices.emplace_back(item->matrix * Vec4(vertex, 1));
+                for (uint32_t index : IndicesOf(*item)) data.submeshes[0].push_back(first + index);
+            }
+            mesh = made;
         }
-        drawn.push_back({.mesh = meshes[meshesUsed - 1].get(), .material = material});
+        drawn.push_back({.mesh = mesh, .material = material});
     }
     return drawn;
 }
