@@ -11,6 +11,7 @@
 #include "platform/render/fog.h"
 #include "platform/render/graphics.h"
 #include "platform/render/lighting.h"
+#include "platform/render/picture_key.h"
 #include "platform/scene/roster.h"
 
 namespace bauble {
@@ -165,7 +166,7 @@ void DrawShadows(const DrawList& items, Sphere region, Gpu::PassValues& values, 
 
 }  // namespace
 
-void DrawCameraPass(const Camera& camera) {
+void DrawCameraPass(const Camera& camera, bool mayShowLastPicture) {
     if (!Gpu::IsStarted()) return;
     const Lighting* lighting = LightingFor(camera);
     const Quat studio = StudioRotation(camera);
@@ -186,18 +187,34 @@ void DrawCameraPass(const Camera& camera) {
     static DrawMerger merger;
     merger.Reset();
     const DrawList items = Gather(camera);
-    const std::vector<SeenItem> seen = CullAndSort(items, view, values.viewProjection);
-    if (const std::optional<Sphere> region = ShadowRegion(camera, lighting, seen)) {
-        values.shadowStrength = lighting ? lighting->shadowStrength : 1;
-        if (values.shadowStrength > 0) DrawShadows(items, *region, values, merger);
-    }
-
     Texture* target = camera.targetTexture.Get();
     std::optional<Color> clearColor;
     if (camera.clearMode == ClearMode::SolidColor) {
         clearColor = target ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1);
     } else if (target) {
         clearColor = CLEAR;
+    }
+
+    // The last picture that a camera wiping the screen drew, and whether the GPU keeps it. It is kept once
+    // drawn twice alike, so that a picture that changes in every frame costs no copy.
+    static std::string lastKey;
+    static bool lastIsKept = false;
+    bool keepsPicture = false;
+    if (mayShowLastPicture && !target && camera.clearMode == ClearMode::SolidColor) {
+        std::string key = PictureKey({values, clearColor, lighting, items});
+        if (key == lastKey) {
+            if (lastIsKept && Gpu::RestoreKeptScreen()) return;
+            keepsPicture = true;
+        } else {
+            lastKey = std::move(key);
+            lastIsKept = false;
+        }
+    }
+
+    const std::vector<SeenItem> seen = CullAndSort(items, view, values.viewProjection);
+    if (const std::optional<Sphere> region = ShadowRegion(camera, lighting, seen)) {
+        values.shadowStrength = lighting ? lighting->shadowStrength : 1;
+        if (values.shadowStrength > 0) DrawShadows(items, *region, values, merger);
     }
     if (IsFlat(camera, seen)) {
         Gpu::BeginFlatScreenPass(values, clearColor);
@@ -209,6 +226,10 @@ void DrawCameraPass(const Camera& camera) {
     for (const SeenItem& each : seen) inOrder.push_back(each.item);
     for (const DrawItem& item : merger.MergeRuns(inOrder)) Gpu::Draw(item);
     if (target) Gpu::ResolveInto(*target);
+    if (keepsPicture) {
+        Gpu::KeepScreen();
+        lastIsKept = true;
+    }
 }
 
 }  // namespace bauble
