@@ -17,6 +17,7 @@ namespace {
 struct Device {
     gl::Name passValues{glGenBuffers, glDeleteBuffers};
     gl::ShadowMap shadowMap;
+    gl::ShadowMap settledShadows{false};
     std::optional<gl::SmoothTarget> screen;
     // Whether the screen's picture is in its resolved texture, since flat passes drew there.
     bool screenIsFlat = false;
@@ -218,9 +219,19 @@ bool RestoreKeptScreen() {
     return true;
 }
 
-void BeginShadowPass(const PassValues& values) {
-    device->shadowMap.Bind();
+void BeginSettledShadowPass(const PassValues& values) {
+    device->settledShadows.Bind();
     Clear(std::nullopt, true);
+    SetPassValues(values);
+}
+
+void BeginShadowPass(const PassValues& values, bool startsFromSettled) {
+    if (startsFromSettled) {
+        device->shadowMap.CopyFrom(device->settledShadows);
+    } else {
+        device->shadowMap.Bind();
+        Clear(std::nullopt, true);
+    }
     SetPassValues(values);
 }
 

@@ -42,7 +42,10 @@ void KeepScreen();
 // Makes the kept picture the screen's, as a flat pass leaves it: its depth is not kept. False, and nothing
 // done, when there is none of the screen's size.
 bool RestoreKeptScreen();
-void BeginShadowPass(const PassValues& values);
+// The shadow map keeps a layer of the casters that stand still, drawn into it with this pass; a shadow pass
+// that `startsFromSettled` begins with a copy of that layer rather than with nothing.
+void BeginSettledShadowPass(const PassValues& values);
+void BeginShadowPass(const PassValues& values, bool startsFromSettled);
 // Straight into the texture.
 void BeginTexturePass(Texture& target, const PassValues& values);
 

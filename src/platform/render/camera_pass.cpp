@@ -2,6 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <tuple>
+#include <unordered_set>
 
 #include "platform/backend/gpu.h"
 #include "platform/base/time.h"
@@ -149,8 +150,14 @@ void DrawShadows(const DrawList& items, Sphere region, Gpu::PassValues& values, 
         Compose(-center, toLightSpace, ONE);
     values.worldToShadow = Compose(Vec3(0.5f), Quat(), Vec3(0.5f)) * lightView;
 
-    Gpu::BeginShadowPass({.viewProjection = lightView});
-    DrawList casters;
+    // Casters that stand where they stood in the last shadow pass go to a layer of their own, which is drawn
+    // again only when they or the light change; the others are drawn over a copy of it in every pass. Depth
+    // comes out the same in any order, and so in any layer.
+    static std::unordered_set<uint64_t> stoodBefore, standNow;
+    standNow.clear();
+    DrawList settled, moving;
+    KeyWriter settledKey;
+    settledKey.Add(lightView);
     for (DrawItem caster : items) {
         if (!caster.castsShadow || !MayBeInView(caster, lightView)) continue;
         const bool isGlass = caster.material->cull == Cull::BackThenFront;
@@ -158,10 +165,28 @@ void DrawShadows(const DrawList& items, Sphere region, Gpu::PassValues& values, 
         caster.material = isGlass ? &seeThrough : &solid;
         caster.texture = nullptr;
         caster.scissor.reset();
-        casters.push_back(caster);
+        KeyWriter place;
+        place.AddPlace(caster);
+        const uint64_t digest = std::hash<std::string_view>()(place.Bytes());
+        standNow.insert(digest);
+        if (stoodBefore.contains(digest)) {
+            settledKey.AddPlace(caster);
+            settledKey.Add(caster.material);
+            settled.push_back(caster);
+        } else {
+            moving.push_back(caster);
+        }
     }
-    // Depth comes out the same in any order.
-    for (const DrawItem& caster : merger.MergeAll(casters)) Gpu::Draw(caster);
+    std::swap(stoodBefore, standNow);
+
+    static std::string drawnSettled;
+    if (!settled.empty() && settledKey.Bytes() != drawnSettled) {
+        Gpu::BeginSettledShadowPass({.viewProjection = lightView});
+        for (const DrawItem& caster : merger.MergeAll(settled)) Gpu::Draw(caster);
+        drawnSettled = settledKey.Take();
+    }
+    Gpu::BeginShadowPass({.viewProjection = lightView}, !settled.empty());
+    for (const DrawItem& caster : merger.MergeAll(moving)) Gpu::Draw(caster);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/base/normal_matrix.h"
+#include "platform/render/picture_key.h"
 
 namespace bauble {
 namespace {
@@ -80,18 +81,10 @@ void DrawMerger::Reset() {
 }
 
 const Mesh* DrawMerger::keptMesh(std::span<const DrawItem* const> run, char kind, Mesh*& made) {
-    key.assign(1, kind);
-    const auto add = [this](const auto& value) {
-        key.append(reinterpret_cast<const char*>(&value), sizeof value);
-    };
-    for (const DrawItem* item : run) {
-        add(item->mesh->OnGpu().stamp);
-        add(item->submesh);
-        add(item->firstIndex);
-        add(item->indexCount);
-        add(item->matrix);
-    }
-    auto [entry, isNew] = kept.try_emplace(key);
+    KeyWriter key;
+    key.Add(kind);
+    for (const DrawItem* item : run) key.AddPlace(*item);
+    auto [entry, isNew] = kept.try_emplace(key.Take());
     Kept& found = entry->second;
     found.lastPass = pass;
     if (!isNew) return found.mesh.get();

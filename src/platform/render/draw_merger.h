@@ -54,7 +54,6 @@ private:
     std::vector<std::unique_ptr<Material>> materials;
     size_t materialsUsed = 0;
     uint64_t pass = 0;
-    std::string key;
 };
 
 }  // namespace bauble

@@ -3,12 +3,46 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "platform/backend/gpu.h"
 
 namespace bauble {
 
 class Lighting;
+
+// Writes what a drawing is made of as bytes, to compare with what it was made of before.
+class KeyWriter {
+public:
+    // Of plain values, whose bytes are all that they hold.
+    template <class T>
+    requires std::is_standard_layout_v<T>
+    void Add(const T& value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof value); }
+    template <class T>
+    void AddOptional(const std::optional<T>& value) {
+        Add(value.has_value());
+        if (value) Add(*value);
+    }
+    void AddText(std::string_view text);
+    // The item's triangles where they stand: its mesh, by its stamp, the part of it drawn and its place.
+    void AddPlace(const DrawItem& item);
+    void AddTexture(const Texture* texture);
+    // Every value and state of it, and of its textures.
+    void AddMaterial(const Material& material);
+
+    std::string_view Bytes() const { return bytes; }
+    std::string Take() { return std::move(bytes); }
+
+private:
+    template <class T>
+    void addValue(const T& value) {
+        Add(value);
+    }
+    void addValue(const std::vector<Color>& colors);
+    void addValue(const Asset<Texture>& texture);
+
+    std::string bytes;
+};
 
 struct PictureInputs {
     const Gpu::PassValues& values;

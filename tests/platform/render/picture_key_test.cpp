@@ -106,6 +106,36 @@ TEST_F(ShowingAgain, AnyChangeToWhatTheCameraDrawsIsDrawn) {
     Graphics::SetBrightness(0);
 }
 
+// The shadows of what stands still are drawn once, into a layer of their own, and what moves over a copy of
+// it: the picture is the same whichever way a caster came to stand where it does.
+TEST_F(ShowingAgain, ShadowsOfWhatStandsStillAreDrawnOnceAndStayTrue) {
+    Ref<MeshRenderer> other = AddModel(kit::Sphere(0.4f), boxMaterial);
+    other->castsShadow = true;
+    const auto frame = [&](float boxX, float otherX) {
+        box->node->SetPosition({boxX, 0.5f, 0});
+        other->node->SetPosition({otherX, 0.5f, 1});
+        return TakePicture();
+    };
+    frame(0, -1.2f);
+    frame(0.1f, -1.2f);
+    const int firstStill = Graphics::DrawCalls();
+    const Asset<Texture> before = frame(0.2f, -1.2f);
+    const int stillCalls = Graphics::DrawCalls();
+    EXPECT_LT(stillCalls, firstStill);
+
+    const Asset<Texture> justMoved = frame(0.5f, 1.2f);
+    frame(0.3f, 1.2f);
+    frame(0.4f, 1.2f);
+    const Asset<Texture> settled = frame(0.5f, 1.2f);
+    EXPECT_EQ(Graphics::DrawCalls(), stillCalls);
+    frame(0.4f, 1.4f);
+    const Asset<Texture> bothMoving = frame(0.5f, 1.2f);
+
+    EXPECT_FALSE(Same(*before, *justMoved));
+    EXPECT_TRUE(Same(*justMoved, *settled));
+    EXPECT_TRUE(Same(*settled, *bothMoving));
+}
+
 TEST_F(ShowingAgain, ACameraAfterWhichTheDepthIsKeptDrawsEveryFrame) {
     Ref<Camera> over = Node::Create("Over")->Add<Camera>();
     over->clearMode = ClearMode::Nothing;
