@@ -75,7 +75,7 @@ void DrawMerger::Reset() {
             ++entry;
             continue;
         }
-        spare.push_back(std::move(entry->second.mesh));
+        if (spare.size() < MOST_SPARE) spare.push_back(std::move(entry->second.mesh));
         entry = kept.erase(entry);
     }
 }
@@ -84,17 +84,28 @@ const Mesh* DrawMerger::keptMesh(std::span<const DrawItem* const> run, char kind
     KeyWriter key;
     key.Add(kind);
     for (const DrawItem* item : run) key.AddPlace(*item);
-    auto [entry, isNew] = kept.try_emplace(key.Take());
-    Kept& found = entry->second;
-    found.lastPass = pass;
-    if (!isNew) return found.mesh.get();
-    if (spare.empty()) {
-        found.mesh = std::make_unique<Mesh>();
-    } else {
-        found.mesh = std::move(spare.back());
-        spare.pop_back();
+    std::string madeOf = key.Take();
+    if (const auto found = kept.find(madeOf); found != kept.end()) {
+        found->second.lastPass = pass;
+        found->second.isReused = true;
+        return found->second.mesh.get();
     }
-    made = found.mesh.get();
+    // What moves is merged anew in every pass, into the mesh that it last had, so that its old shapes do not
+    // pile up; what stood still for a pass keeps its mesh for longer.
+    std::unique_ptr<Mesh> mesh;
+    const auto passing = std::ranges::find_if(
+        kept, [&](const auto& entry) { return !entry.second.isReused && entry.second.lastPass != pass; });
+    if (passing != kept.end()) {
+        mesh = std::move(passing->second.mesh);
+        kept.erase(passing);
+    } else if (!spare.empty()) {
+        mesh = std::move(spare.back());
+        spare.pop_back();
+    } else {
+        mesh = std::make_unique<Mesh>();
+    }
+    made = mesh.get();
+    kept.emplace(std::move(madeOf), Kept{std::move(mesh), pass, false});
     MeshData& data = made->Edit();
     data.vertices.clear();
     data.normals.clear();

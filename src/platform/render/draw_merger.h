@@ -36,7 +36,11 @@ private:
     struct Kept {
         std::unique_ptr<Mesh> mesh;
         uint64_t lastPass = 0;
+        // Given out again in a later pass than the one that made it.
+        bool isReused = false;
     };
+    // Meshes no longer kept beyond this many are let go.
+    static constexpr size_t MOST_SPARE = 4;
 
     // Appends the item's triangles to the mesh, in the world's space; `face` marks each vertex in the second
     // UV set, or is negative to leave that set as it is.

@@ -79,7 +79,7 @@ TEST_F(Merging, ShowsWhatEachDrawShowedInFewerCalls) {
 }
 
 // What stays where it is keeps its merged mesh from pass to pass, unmade and not uploaded again; what moves
-// is merged anew, and a mesh that no pass draws any more serves the next new run.
+// is merged anew into the mesh that it had, and a mesh that no pass draws any more serves the next new run.
 TEST_F(Merging, KeepsAMergedMeshWhileItsItemsStayPut) {
     DrawMerger merger;
     const Asset<Mesh> piece = kit::RoundedBox(Vec3(0.2f), 0.02f).ToMesh();
@@ -104,9 +104,11 @@ TEST_F(Merging, KeepsAMergedMeshWhileItsItemsStayPut) {
     EXPECT_FLOAT_EQ(moved->GetBounds().max.x, 3 + piece->GetBounds().max.x);
     EXPECT_NE(moved, first);
     // An edit of a mesh is a change too.
+    const uint64_t movedVersion = moved->Version();
     piece->Edit();
     const Mesh* edited = mergeAll();
-    EXPECT_NE(edited, moved);
+    EXPECT_EQ(edited, moved);
+    EXPECT_NE(edited->Version(), movedVersion);
 
     for (uint64_t i = 0; i <= DrawMerger::KEPT_PASSES; ++i) merger.Reset();
     items.pop_back();
