@@ -11,13 +11,18 @@ namespace bauble {
 
 class Lighting;
 
+// A value whose bytes are all that it holds. An address is written as a number.
+template <class T>
+concept PlainValue = std::is_standard_layout_v<T> && !std::is_pointer_v<T>;
+
 // Writes what a drawing is made of as bytes, to compare with what it was made of before.
 class KeyWriter {
 public:
-    // Of plain values, whose bytes are all that they hold.
-    template <class T>
-    requires std::is_standard_layout_v<T>
-    void Add(const T& value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof value); }
+    template <PlainValue T>
+    void Add(const T& value) {
+        bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+    }
+    void Add(const void* address) { Add(reinterpret_cast<uintptr_t>(address)); }
     template <class T>
     void AddOptional(const std::optional<T>& value) {
         Add(value.has_value());

@@ -50,7 +50,7 @@ protected:
         const Asset<Texture> drawn = TakePicture();
         const int drawnCalls = Graphics::DrawCalls();
         TakePicture();
-        const Asset<Texture> shown = TakePicture();
+        Asset<Texture> shown = TakePicture();
         EXPECT_EQ(Graphics::DrawCalls(), 0) << "of " << drawnCalls;
         EXPECT_TRUE(Same(*drawn, *shown));
         return shown;
