@@ -238,8 +238,8 @@ Texture& SmoothTarget::Resolve() {
     return resolved;
 }
 
-ShadowMap::ShadowMap() {
-    glActiveTexture(GL_TEXTURE0 + UNIT);
+ShadowMap::ShadowMap(bool isRead) {
+    glActiveTexture(GL_TEXTURE0 + (isRead ? UNIT : 0));
     glBindTexture(GL_TEXTURE_2D, depth);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, Gpu::SHADOW_MAP_SIZE, Gpu::SHADOW_MAP_SIZE);
     SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
@@ -253,6 +253,14 @@ ShadowMap::ShadowMap() {
 void ShadowMap::Bind() const {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, Gpu::SHADOW_MAP_SIZE, Gpu::SHADOW_MAP_SIZE);
+}
+
+void ShadowMap::CopyFrom(const ShadowMap& other) const {
+    Bind();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, other.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    constexpr int SIZE = Gpu::SHADOW_MAP_SIZE;
+    glBlitFramebuffer(0, 0, SIZE, SIZE, 0, 0, SIZE, SIZE, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace bauble::gl

@@ -85,9 +85,12 @@ public:
     // The texture unit that it keeps for itself.
     static constexpr int UNIT = 15;
 
-    ShadowMap();
+    // Only the one that shaders read takes the unit; another is for drawing and copying from.
+    explicit ShadowMap(bool isRead = true);
 
     void Bind() const;
+    // Binds this one for drawing, with the other's depth.
+    void CopyFrom(const ShadowMap& other) const;
 
 private:
     Name framebuffer{glGenFramebuffers, glDeleteFramebuffers};

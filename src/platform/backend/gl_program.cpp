@@ -15,6 +15,9 @@ namespace {
 
 constexpr std::string_view PREAMBLE = "#version 310 es\nprecision highp float;\nprecision highp sampler2D;\n";
 constexpr std::string_view INCLUDE = "#include \"";
+// The file that declares the pass's values, and the one of them that moves in every frame.
+constexpr std::string_view PASS_FILE = "pass.glsl";
+constexpr std::string_view TIME = "uTime";
 constexpr std::array<std::string_view, 5> BUILT_IN = {"uModel", "uNormalMatrix", "uBounds", "uOpaque",
                                                       "uShadowMap"};
 
@@ -28,6 +31,7 @@ struct Source {
         if (!content) throw std::runtime_error("There is no shader file " + file);
         const size_t fileNumber = files.size();
         files.push_back(file);
+        if (file != PASS_FILE && content->find(TIME) != std::string::npos) readsTime = true;
 
         std::istringstream lines(*content);
         text += fmt::format("#line 1 {}\n", fileNumber);
@@ -43,7 +47,13 @@ struct Source {
 
     std::string text;
     std::vector<std::string> files;
+    bool readsTime = false;
 };
+
+std::string VertexFile(const std::string& shader) {
+    const std::string own = shader + ".vert";
+    return Files::Exists(ShaderPath(own)) ? own : "mesh.vert";
+}
 
 void AttachStage(GLuint program, GLenum stage, const std::string& file, const std::string& defines) {
     Source source{std::string(PREAMBLE) + defines};
@@ -80,9 +90,7 @@ void LinkOrThrow(GLuint program) {
 GLuint Link(const std::string& shader, const std::string& defines) {
     const GLuint program = glCreateProgram();
     try {
-        const std::string ownVertex = shader + ".vert";
-        AttachStage(program, GL_VERTEX_SHADER, Files::Exists(ShaderPath(ownVertex)) ? ownVertex : "mesh.vert",
-                    defines);
+        AttachStage(program, GL_VERTEX_SHADER, VertexFile(shader), defines);
         AttachStage(program, GL_FRAGMENT_SHADER, shader + ".frag", defines);
         LinkOrThrow(program);
         return program;
@@ -93,6 +101,13 @@ GLuint Link(const std::string& shader, const std::string& defines) {
 }
 
 }  // namespace
+
+bool ReadsTime(const std::string& shader) {
+    Source source;
+    source.Append(VertexFile(shader));
+    source.Append(shader + ".frag");
+    return source.readsTime;
+}
 
 Program::Program(const std::string& shader, const std::string& defines)
     : program(Link(shader, defines)),

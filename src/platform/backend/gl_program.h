@@ -6,6 +6,10 @@
 
 namespace bauble::gl {
 
+// Whether the files of a shader of assets/shaders/ read the pass's clock. Throws std::runtime_error when one
+// is missing.
+bool ReadsTime(const std::string& shader);
+
 // One shader of assets/shaders/ built with one set of keywords.
 class Program {
 public:

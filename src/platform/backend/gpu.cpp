@@ -17,11 +17,16 @@ namespace {
 struct Device {
     gl::Name passValues{glGenBuffers, glDeleteBuffers};
     gl::ShadowMap shadowMap;
+    gl::ShadowMap settledShadows{false};
     std::optional<gl::SmoothTarget> screen;
     // Whether the screen's picture is in its resolved texture, since flat passes drew there.
     bool screenIsFlat = false;
     // Shared by the cameras that draw into textures.
     std::optional<gl::SmoothTarget> offscreen;
+    // By shader, whether its files read the clock.
+    std::unordered_map<std::string, bool> readsTime;
+    // A picture of the screen that KeepScreen copied.
+    std::unique_ptr<Texture> kept;
     // By shader and keywords; null for one that failed to build.
     std::unordered_map<std::string, std::unique_ptr<gl::Program>> programs;
     Texture white{1, 1};
@@ -56,6 +61,15 @@ void AsGpuWork(Calls calls) {
 }
 
 void SetEnabled(GLenum feature, bool enabled) { enabled ? glEnable(feature) : glDisable(feature); }
+
+// Of the same size.
+void CopyPicture(const Texture& source, Texture& target) {
+    gl::TextureImage::BindForReading(source);
+    gl::TextureImage::BindForDrawing(target);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, source.Width(), source.Height(), 0, 0, target.Width(), target.Height(),
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
 
 void SetPassValues(const Gpu::PassValues& values) {
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, device->passValues);
@@ -188,9 +202,36 @@ void ResolveInto(Texture& target) {
     DrawQuad(Material("unpremultiply"), &premultiplied);
 }
 
-void BeginShadowPass(const PassValues& values) {
-    device->shadowMap.Bind();
+void KeepScreen() {
+    gl::SmoothTarget& screen = Sized(device->screen, Screen::Size());
+    // Resolving leaves the samples as they are, for the passes that carry on from them.
+    const Texture& picture = device->screenIsFlat ? screen.Resolved() : screen.Resolve();
+    if (!device->kept || device->kept->Size() != picture.Size())
+        device->kept = std::make_unique<Texture>(picture.Width(), picture.Height());
+    CopyPicture(picture, *device->kept);
+}
+
+bool RestoreKeptScreen() {
+    if (!device->kept || device->kept->Size() != Screen::Size()) return false;
+    gl::SmoothTarget& screen = Sized(device->screen, Screen::Size());
+    CopyPicture(*device->kept, screen.Resolved());
+    device->screenIsFlat = true;
+    return true;
+}
+
+void BeginSettledShadowPass(const PassValues& values) {
+    device->settledShadows.Bind();
     Clear(std::nullopt, true);
+    SetPassValues(values);
+}
+
+void BeginShadowPass(const PassValues& values, bool startsFromSettled) {
+    if (startsFromSettled) {
+        device->shadowMap.CopyFrom(device->settledShadows);
+    } else {
+        device->shadowMap.Bind();
+        Clear(std::nullopt, true);
+    }
     SetPassValues(values);
 }
 
@@ -222,6 +263,20 @@ void Draw(const DrawItem& item) {
     };
     if (item.material->cull == Cull::BackThenFront) drawWithout(GL_FRONT);
     drawWithout(item.material->cull == Cull::Front ? GL_FRONT : GL_BACK);
+}
+
+bool ReadsTime(const DrawItem& item) {
+    const std::string& shader = item.material->shader;
+    auto [found, isNew] = device->readsTime.try_emplace(shader, false);
+    // A shader that is missing draws nothing, and its fault is told when it is drawn.
+    if (isNew) {
+        try {
+            found->second = gl::ReadsTime(shader);
+        } catch (const std::runtime_error&) {
+            found->second = false;
+        }
+    }
+    return found->second;
 }
 
 void DrawQuad(const Material& material, const Texture* source, std::optional<Rect> scissor) {

@@ -37,12 +37,22 @@ void BeginScenePass(const Texture* target, const PassValues& values, std::option
 void BeginFlatScreenPass(const PassValues& values, std::optional<Color> clearColor);
 // Moves the picture of a scene pass into its target.
 void ResolveInto(Texture& target);
-void BeginShadowPass(const PassValues& values);
+// Keeps a copy of the screen's picture as drawn so far, in place of the one kept before.
+void KeepScreen();
+// Makes the kept picture the screen's, as a flat pass leaves it: its depth is not kept. False, and nothing
+// done, when there is none of the screen's size.
+bool RestoreKeptScreen();
+// The shadow map keeps a layer of the casters that stand still, drawn into it with this pass; a shadow pass
+// that `startsFromSettled` begins with a copy of that layer rather than with nothing.
+void BeginSettledShadowPass(const PassValues& values);
+void BeginShadowPass(const PassValues& values, bool startsFromSettled);
 // Straight into the texture.
 void BeginTexturePass(Texture& target, const PassValues& values);
 
 // A shader that fails to build is one fault, and draws nothing from then on.
 void Draw(const DrawItem& item);
+// Whether the item's shader reads the pass's clock, so that what it draws changes while all else stays.
+bool ReadsTime(const DrawItem& item);
 // Covers the pass's target, or the part of it within `scissor`; its view must be the identity.
 void DrawQuad(const Material& material, const Texture* source, std::optional<Rect> scissor = std::nullopt);
 // Draws of the whole process.

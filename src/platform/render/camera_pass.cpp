@@ -2,6 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <tuple>
+#include <unordered_set>
 
 #include "platform/backend/gpu.h"
 #include "platform/base/time.h"
@@ -11,6 +12,7 @@
 #include "platform/render/fog.h"
 #include "platform/render/graphics.h"
 #include "platform/render/lighting.h"
+#include "platform/render/picture_key.h"
 #include "platform/scene/roster.h"
 
 namespace bauble {
@@ -148,8 +150,14 @@ void DrawShadows(const DrawList& items, Sphere region, Gpu::PassValues& values, 
         Compose(-center, toLightSpace, ONE);
     values.worldToShadow = Compose(Vec3(0.5f), Quat(), Vec3(0.5f)) * lightView;
 
-    Gpu::BeginShadowPass({.viewProjection = lightView});
-    DrawList casters;
+    // Casters that stand where they stood in the last shadow pass go to a layer of their own, which is drawn
+    // again only when they or the light change; the others are drawn over a copy of it in every pass. Depth
+    // comes out the same in any order, and so in any layer.
+    static std::unordered_set<uint64_t> stoodBefore, standNow;
+    standNow.clear();
+    DrawList settled, moving;
+    KeyWriter settledKey;
+    settledKey.Add(lightView);
     for (DrawItem caster : items) {
         if (!caster.castsShadow || !MayBeInView(caster, lightView)) continue;
         const bool isGlass = caster.material->cull == Cull::BackThenFront;
@@ -157,15 +165,33 @@ void DrawShadows(const DrawList& items, Sphere region, Gpu::PassValues& values, 
         caster.material = isGlass ? &seeThrough : &solid;
         caster.texture = nullptr;
         caster.scissor.reset();
-        casters.push_back(caster);
+        KeyWriter place;
+        place.AddPlace(caster);
+        const uint64_t digest = std::hash<std::string_view>()(place.Bytes());
+        standNow.insert(digest);
+        if (stoodBefore.contains(digest)) {
+            settledKey.AddPlace(caster);
+            settledKey.Add(caster.material);
+            settled.push_back(caster);
+        } else {
+            moving.push_back(caster);
+        }
     }
-    // Depth comes out the same in any order.
-    for (const DrawItem& caster : merger.MergeAll(casters)) Gpu::Draw(caster);
+    std::swap(stoodBefore, standNow);
+
+    static std::string drawnSettled;
+    if (!settled.empty() && settledKey.Bytes() != drawnSettled) {
+        Gpu::BeginSettledShadowPass({.viewProjection = lightView});
+        for (const DrawItem& caster : merger.MergeAll(settled)) Gpu::Draw(caster);
+        drawnSettled = settledKey.Take();
+    }
+    Gpu::BeginShadowPass({.viewProjection = lightView}, !settled.empty());
+    for (const DrawItem& caster : merger.MergeAll(moving)) Gpu::Draw(caster);
 }
 
 }  // namespace
 
-void DrawCameraPass(const Camera& camera) {
+void DrawCameraPass(const Camera& camera, bool mayShowLastPicture) {
     if (!Gpu::IsStarted()) return;
     const Lighting* lighting = LightingFor(camera);
     const Quat studio = StudioRotation(camera);
@@ -186,18 +212,34 @@ void DrawCameraPass(const Camera& camera) {
     static DrawMerger merger;
     merger.Reset();
     const DrawList items = Gather(camera);
-    const std::vector<SeenItem> seen = CullAndSort(items, view, values.viewProjection);
-    if (const std::optional<Sphere> region = ShadowRegion(camera, lighting, seen)) {
-        values.shadowStrength = lighting ? lighting->shadowStrength : 1;
-        if (values.shadowStrength > 0) DrawShadows(items, *region, values, merger);
-    }
-
     Texture* target = camera.targetTexture.Get();
     std::optional<Color> clearColor;
     if (camera.clearMode == ClearMode::SolidColor) {
         clearColor = target ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1);
     } else if (target) {
         clearColor = CLEAR;
+    }
+
+    // The last picture that a camera wiping the screen drew, and whether the GPU keeps it. It is kept once
+    // drawn twice alike, so that a picture that changes in every frame costs no copy.
+    static std::string lastKey;
+    static bool lastIsKept = false;
+    bool keepsPicture = false;
+    if (mayShowLastPicture && !target && camera.clearMode == ClearMode::SolidColor) {
+        std::string key = PictureKey({values, clearColor, lighting, items});
+        if (key == lastKey) {
+            if (lastIsKept && Gpu::RestoreKeptScreen()) return;
+            keepsPicture = true;
+        } else {
+            lastKey = std::move(key);
+            lastIsKept = false;
+        }
+    }
+
+    const std::vector<SeenItem> seen = CullAndSort(items, view, values.viewProjection);
+    if (const std::optional<Sphere> region = ShadowRegion(camera, lighting, seen)) {
+        values.shadowStrength = lighting ? lighting->shadowStrength : 1;
+        if (values.shadowStrength > 0) DrawShadows(items, *region, values, merger);
     }
     if (IsFlat(camera, seen)) {
         Gpu::BeginFlatScreenPass(values, clearColor);
@@ -209,6 +251,10 @@ void DrawCameraPass(const Camera& camera) {
     for (const SeenItem& each : seen) inOrder.push_back(each.item);
     for (const DrawItem& item : merger.MergeRuns(inOrder)) Gpu::Draw(item);
     if (target) Gpu::ResolveInto(*target);
+    if (keepsPicture) {
+        Gpu::KeepScreen();
+        lastIsKept = true;
+    }
 }
 
 }  // namespace bauble

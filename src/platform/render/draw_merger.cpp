@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/base/normal_matrix.h"
+#include "platform/render/picture_key.h"
 
 namespace bauble {
 namespace {
@@ -66,9 +67,46 @@ bool DrawMerger::CanFollow(const DrawItem& first, const DrawItem& next) {
            Streams(next.mesh->Data()) == Streams(first.mesh->Data());
 }
 
-MeshData& DrawMerger::nextMesh() {
-    if (meshesUsed == meshes.size()) meshes.push_back(std::make_unique<Mesh>());
-    MeshData& data = meshes[meshesUsed++]->Edit();
+void DrawMerger::Reset() {
+    materialsUsed = 0;
+    ++pass;
+    for (auto entry = kept.begin(); entry != kept.end();) {
+        if (pass - entry->second.lastPass <= KEPT_PASSES) {
+            ++entry;
+            continue;
+        }
+        if (spare.size() < MOST_SPARE) spare.push_back(std::move(entry->second.mesh));
+        entry = kept.erase(entry);
+    }
+}
+
+const Mesh* DrawMerger::keptMesh(std::span<const DrawItem* const> run, char kind, Mesh*& made) {
+    KeyWriter key;
+    key.Add(kind);
+    for (const DrawItem* item : run) key.AddPlace(*item);
+    std::string madeOf = key.Take();
+    if (const auto found = kept.find(madeOf); found != kept.end()) {
+        found->second.lastPass = pass;
+        found->second.isReused = true;
+        return found->second.mesh.get();
+    }
+    // What moves is merged anew in every pass, into the mesh that it last had, so that its old shapes do not
+    // pile up; what stood still for a pass keeps its mesh for longer.
+    std::unique_ptr<Mesh> mesh;
+    const auto passing = std::ranges::find_if(
+        kept, [&](const auto& entry) { return !entry.second.isReused && entry.second.lastPass != pass; });
+    if (passing != kept.end()) {
+        mesh = std::move(passing->second.mesh);
+        kept.erase(passing);
+    } else if (!spare.empty()) {
+        mesh = std::move(spare.back());
+        spare.pop_back();
+    } else {
+        mesh = std::make_unique<Mesh>();
+    }
+    made = mesh.get();
+    kept.emplace(std::move(madeOf), Kept{std::move(mesh), pass, false});
+    MeshData& data = made->Edit();
     data.vertices.clear();
     data.normals.clear();
     data.tangents.clear();
@@ -77,7 +115,7 @@ MeshData& DrawMerger::nextMesh() {
     data.colors.clear();
     data.submeshes.resize(1);
     data.submeshes[0].clear();
-    return data;
+    return nullptr;
 }
 
 void DrawMerger::Append(MeshData& merged, const DrawItem& item, float face) {
@@ -108,15 +146,20 @@ void DrawMerger::Append(MeshData& merged, const DrawItem& item, float face) {
 
 DrawItem DrawMerger::merged(std::span<const DrawItem* const> run) {
     const DrawItem& first = *run.front();
-    MeshData& data = nextMesh();
     const bool picksFaces = first.material->cull == Cull::BackThenFront;
-    for (const DrawItem* item : run) {
-        if (picksFaces) {
-            Append(data, *item, FAR_FACES);
-            Append(data, *item, NEAR_FACES);
-        } else {
-            Append(data, *item, -1);
+    Mesh* made = nullptr;
+    const Mesh* mesh = keptMesh(run, picksFaces ? 'F' : 'M', made);
+    if (!mesh) {
+        MeshData& data = made->Edit();
+        for (const DrawItem* item : run) {
+            if (picksFaces) {
+                Append(data, *item, FAR_FACES);
+                Append(data, *item, NEAR_FACES);
+            } else {
+                Append(data, *item, -1);
+            }
         }
+        mesh = made;
     }
     const Material* material = first.material;
     if (picksFaces) {
@@ -127,7 +170,7 @@ DrawItem DrawMerger::merged(std::span<const DrawItem* const> run) {
         picking.EnableKeyword(std::string(PICKS_FACES));
         material = &picking;
     }
-    return {.mesh = meshes[meshesUsed - 1].get(),
+    return {.mesh = mesh,
             .material = material,
             .texture = first.texture,
             .sortOrder = first.sortOrder,
@@ -186,15 +229,20 @@ DrawList DrawMerger::MergeAll(const DrawList& items) {
             drawn.push_back(*run.front());
             continue;
         }
-        // Depth needs the places alone.
-        MeshData& data = nextMesh();
-        for (const DrawItem* item : run) {
-            const auto first = static_cast<uint32_t>(data.vertices.size());
-            for (Vec3 vertex : item->mesh->Data().vertices)
-                data.vertices.emplace_back(item->matrix * Vec4(vertex, 1));
-            for (uint32_t index : IndicesOf(*item)) data.submeshes[0].push_back(first + index);
+        Mesh* made = nullptr;
+        const Mesh* mesh = keptMesh(run, 'D', made);
+        if (!mesh) {
+            // Depth needs the places alone.
+            MeshData& data = made->Edit();
+            for (const DrawItem* item : run) {
+                const auto first = static_cast<uint32_t>(data.vertices.size());
+                for (Vec3 vertex : item->mesh->Data().vertices)
+                    data.vertices.emplace_back(item->matrix * Vec4(vertex, 1));
+                for (uint32_t index : IndicesOf(*item)) data.submeshes[0].push_back(first + index);
+            }
+            mesh = made;
         }
-        drawn.push_back({.mesh = meshes[meshesUsed - 1].get(), .material = material});
+        drawn.push_back({.mesh = mesh, .material = material});
     }
     return drawn;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 
 namespace bauble {
@@ -14,13 +16,30 @@ struct GpuCopy {
     GpuCopy() = default;
     GpuCopy(const GpuCopy&) {}
     GpuCopy& operator=(const GpuCopy&) {
-        isStale = true;
+        MarkChanged();
         return *this;
     }
+
+    // The owner changed here, and must go to the GPU again.
+    void MarkChanged() {
+        isStale = true;
+        MarkChangedOnGpu();
+    }
+    // The owner changed on the GPU, drawn into.
+    void MarkChangedOnGpu() { stamp = NextStamp(); }
 
     std::unique_ptr<GpuObject> object;
     // The owner has changed since the last upload.
     bool isStale = true;
+    // Moves on with every change on either side, and no two owners ever share one: an unchanged stamp is an
+    // unchanged owner, even at an address where another once lived.
+    uint64_t stamp = NextStamp();
+
+private:
+    static uint64_t NextStamp() {
+        static std::atomic<uint64_t> next{0};
+        return ++next;
+    }
 };
 
 }  // namespace bauble

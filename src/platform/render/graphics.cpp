@@ -3,6 +3,7 @@
 #include "platform/backend/gl_context.h"
 #include "platform/backend/gpu.h"
 #include "platform/render/camera.h"
+#include "platform/render/camera_pass.h"
 #include "platform/render/screen.h"
 #include "platform/scene/roster.h"
 
@@ -40,10 +41,15 @@ void DrawFrame() {
         return !camera->targetTexture && camera->clearMode == ClearMode::SolidColor;
     };
     if (std::ranges::none_of(cameras, clearsScreen)) Gpu::BeginScenePass(nullptr, {}, BLACK, true);
+    const auto keepsDepth = [](Camera* camera) {
+        return !camera->targetTexture && camera->clearMode == ClearMode::Nothing;
+    };
     for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
         const bool getsWiped =
             !(*camera)->targetTexture && std::any_of(camera + 1, cameras.end(), clearsScreen);
-        if (!getsWiped) Faults::Guard("drawing", [&] { (*camera)->Render(); });
+        // A picture shown again has no depth, which a later camera that keeps the depth would miss.
+        const bool mayShowLastPicture = std::none_of(camera + 1, cameras.end(), keepsDepth);
+        if (!getsWiped) Faults::Guard("drawing", [&] { DrawCameraPass(**camera, mayShowLastPicture); });
     }
 }
 

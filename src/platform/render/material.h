@@ -68,6 +68,7 @@ public:
     bool HasProperty(std::string_view name) const { return Find(name) != nullptr; }
     // Null when unset.
     const Value* Find(std::string_view name) const;
+    const std::map<std::string, Value, std::less<>>& Properties() const { return properties; }
 
     // "_Color" and "_MainTex".
     Color MainColor() const { return GetColor("_Color"); }

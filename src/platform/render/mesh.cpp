@@ -36,7 +36,7 @@ Mesh::Mesh(MeshData data) : data(std::move(data)) { Fit(this->data); }
 MeshData& Mesh::Edit() {
     ++version;
     bounds.reset();
-    gpu.isStale = true;
+    gpu.MarkChanged();
     return data;
 }
 

@@ -86,7 +86,7 @@ std::span<const uint8_t> Texture::Bytes() const {
 
 std::span<uint8_t> Texture::EditBytes() {
     Bytes();
-    gpu.isStale = true;
+    gpu.MarkChanged();
     return bytes;
 }
 

@@ -71,7 +71,10 @@ public:
 
     // For the backend.
     GpuCopy& OnGpu() const { return gpu; }
-    void MarkDrawnInto() { gpuIsNewer = true; }
+    void MarkDrawnInto() {
+        gpuIsNewer = true;
+        gpu.MarkChangedOnGpu();
+    }
     // The GPU now holds all of the picture: unless it keeps its bytes, the texture frees them.
     void MarkUploaded() const;
     // False while the texture is all zero or lives on the GPU alone.

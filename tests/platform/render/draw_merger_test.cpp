@@ -78,24 +78,43 @@ TEST_F(Merging, ShowsWhatEachDrawShowedInFewerCalls) {
     EXPECT_LE(differing, 0) << "largest difference " << largest * 255;
 }
 
-TEST_F(Merging, GivesOutItsMeshesAgainAfterAReset) {
+// What stays where it is keeps its merged mesh from pass to pass, unmade and not uploaded again; what moves
+// is merged anew into the mesh that it had, and a mesh that no pass draws any more serves the next new run.
+TEST_F(Merging, KeepsAMergedMeshWhileItsItemsStayPut) {
     DrawMerger merger;
     const Asset<Mesh> piece = kit::RoundedBox(Vec3(0.2f), 0.02f).ToMesh();
     DrawList items;
     for (float x : {0.f, 1.f, 2.f})
         items.push_back(
             {.mesh = piece.Get(), .material = matte.Get(), .matrix = Compose({x, 0, 0}, Quat(), ONE)});
-    const DrawList merged = merger.MergeAll(items);
-    ASSERT_EQ(merged.size(), 1u);
-    const DrawItem& first = merged.front();
-    EXPECT_EQ(first.mesh->VertexCount(), 3 * piece->VertexCount());
-    EXPECT_FLOAT_EQ(first.mesh->GetBounds().max.x, items.back().matrix[3].x + piece->GetBounds().max.x);
-    const Mesh* used = first.mesh;
-    merger.Reset();
+    const auto mergeAll = [&] {
+        merger.Reset();
+        const DrawList merged = merger.MergeAll(items);
+        EXPECT_EQ(merged.size(), 1u);
+        return merged.front().mesh;
+    };
+    const Mesh* first = mergeAll();
+    EXPECT_EQ(first->VertexCount(), 3 * piece->VertexCount());
+    const uint64_t version = first->Version();
+    EXPECT_EQ(mergeAll(), first);
+    EXPECT_EQ(first->Version(), version);
+
+    items.back().matrix = Compose({3, 0, 0}, Quat(), ONE);
+    const Mesh* moved = mergeAll();
+    EXPECT_FLOAT_EQ(moved->GetBounds().max.x, 3 + piece->GetBounds().max.x);
+    EXPECT_NE(moved, first);
+    // An edit of a mesh is a change too.
+    const uint64_t movedVersion = moved->Version();
+    piece->Edit();
+    const Mesh* edited = mergeAll();
+    EXPECT_EQ(edited, moved);
+    EXPECT_NE(edited->Version(), movedVersion);
+
+    for (uint64_t i = 0; i <= DrawMerger::KEPT_PASSES; ++i) merger.Reset();
     items.pop_back();
-    const DrawList again = merger.MergeAll(items);
-    EXPECT_EQ(again.front().mesh, used);
-    EXPECT_EQ(again.front().mesh->VertexCount(), 2 * piece->VertexCount());
+    const Mesh* again = mergeAll();
+    EXPECT_TRUE(again == first || again == moved || again == edited);
+    EXPECT_EQ(again->VertexCount(), 2 * piece->VertexCount());
 }
 
 }  // namespace
