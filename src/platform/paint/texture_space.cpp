@@ -1,6 +1,6 @@
 #include "platform/paint/texture_space.h"
 
-#include <unordered_map>
+#include <cstdint>
 
 #include "platform/backend/gpu.h"
 
@@ -92,16 +92,18 @@ void CopyTriangles(const MeshData& mesh, std::span<const uint32_t> corners, Mesh
     for (auto* values : {&data.uv, &data.uv2}) values->clear();
     data.submeshes.assign(1, {});
     // Each vertex once, numbered in the order in which the triangles first use it.
-    std::unordered_map<uint32_t, uint32_t> numbers;
+    constexpr uint32_t UNUSED = UINT32_MAX;
+    std::vector<uint32_t> numbers(mesh.vertices.size(), UNUSED);
     for (const uint32_t corner : corners) {
-        const auto [place, isNew] = numbers.try_emplace(corner, static_cast<uint32_t>(data.vertices.size()));
-        if (isNew) {
-            data.vertices.push_back(mesh.vertices.at(corner));
+        uint32_t& number = numbers.at(corner);
+        if (number == UNUSED) {
+            number = static_cast<uint32_t>(data.vertices.size());
+            data.vertices.push_back(mesh.vertices[corner]);
             if (has(mesh.normals)) data.normals.push_back(mesh.normals[corner]);
             if (has(mesh.uv)) data.uv.push_back(mesh.uv[corner]);
             if (has(mesh.uv2)) data.uv2.push_back(mesh.uv2[corner]);
         }
-        data.submeshes[0].push_back(place->second);
+        data.submeshes[0].push_back(number);
     }
 }
 
