@@ -63,6 +63,7 @@ struct ProxyImpl final : PhysicsProxy {
     Vec3 position;
     Quat rotation;
     bool isTrigger = false;
+    bool listens = false;
     BodyImpl* body = nullptr;
     // Its pose at the last look for touches, once it has had one.
     btTransform lastLook;
@@ -123,9 +124,11 @@ inline BodyImpl* BodyOf(const btCollisionObject* object) {
     return object->getUserIndex() == BODY ? static_cast<BodyImpl*>(object->getUserPointer()) : nullptr;
 }
 
-// Touches are looked for where a trigger or a body takes part, between colliders of different nodes.
+// Touches are looked for where a trigger or a body takes part, between colliders of different nodes of which
+// at least one hears of them.
 inline bool MayTouch(const ProxyImpl* first, const ProxyImpl* second) {
-    if (!first || !second || first->node == second->node) return false;
+    if (!first || !second || first->node == second->node || !(first->listens || second->listens))
+        return false;
     return first->isTrigger || second->isTrigger || first->body || second->body;
 }
 

@@ -1,6 +1,7 @@
 // The shapes of colliders, and their places in the two worlds. A mesh's tree of triangles is kept while only
 // its scale changes, and a moving body is made of its meshes' hulls.
 #include <algorithm>
+#include <utility>
 
 #include <BulletCollision/CollisionShapes/btShapeHull.h>
 
@@ -106,7 +107,7 @@ btCollisionShape* ProxyImpl::Solid() {
 std::unique_ptr<PhysicsProxy> CreateProxy(Collider& owner) { return std::make_unique<ProxyImpl>(owner); }
 
 void Update(PhysicsProxy& base, const ColliderShape& shape, Vec3 scale, Vec3 position, const Quat& rotation,
-            bool isTrigger, PhysicsBody* body) {
+            bool isTrigger, PhysicsBody* body, bool listens) {
     auto& proxy = static_cast<ProxyImpl&>(base);
     Worlds& world = World();
     BodyImpl* const newBody = static_cast<BodyImpl*>(body);
@@ -116,6 +117,12 @@ void Update(PhysicsProxy& base, const ColliderShape& shape, Vec3 scale, Vec3 pos
     const bool reshaped = !(shape == proxy.shape) || rescaled;
     const bool recast = reshaped || isTrigger != proxy.isTrigger || newBody != proxy.body || proxy.orphaned;
     proxy.orphaned = false;
+    // The touches' pairs are sorted out as it enters their world, which it does again to hear of them.
+    if (std::exchange(proxy.listens, listens) != listens && !recast && proxy.inQuery) {
+        Leave(world.touches, proxy.queryObject, proxy.inQuery);
+        world.touches.addCollisionObject(&proxy.queryObject);
+        proxy.inQuery = true;
+    }
 
     if (reshaped) proxy.looked = false;
     if (recast) {

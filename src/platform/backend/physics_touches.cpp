@@ -12,21 +12,35 @@ namespace {
 constexpr float SWEEP_SPACING = 0.5f;
 constexpr int MAX_SWEEP_POSES = 64;
 
-// What a collider meets on its way, the first contact with each.
+// What a collider meets on its way, the first contact with each. The engine tests only the shapes that
+// could still add one: those that may touch the mover and that neither this nor `metBefore` has met, since a
+// further contact with them would be dropped.
 struct WayContacts : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* probe;
     const ProxyImpl* mover;
+    const WayContacts* metBefore;
     std::vector<std::pair<const ProxyImpl*, ContactPoint>> met;
 
-    WayContacts(const btCollisionObject* probe, const ProxyImpl* mover) : probe(probe), mover(mover) {}
+    WayContacts(const btCollisionObject* probe, const ProxyImpl* mover,
+                const WayContacts* metBefore = nullptr)
+        : probe(probe), mover(mover), metBefore(metBefore) {}
+
+    bool Met(const ProxyImpl* other) const {
+        return std::ranges::any_of(met, [&](const auto& seen) { return seen.first == other; });
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!ContactResultCallback::needsCollision(proxy)) return false;
+        const ProxyImpl* other = ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return MayTouch(mover, other) && !Met(other) && !(metBefore && metBefore->Met(other));
+    }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
         if (point.getDistance() > TOUCH_DISTANCE) return 0;
         const bool moverFirst = a->getCollisionObject() == probe;
         const ProxyImpl* other = ProxyOf((moverFirst ? b : a)->getCollisionObject());
-        if (!MayTouch(mover, other)) return 0;
-        if (std::ranges::any_of(met, [&](const auto& seen) { return seen.first == other; })) return 0;
+        if (!MayTouch(mover, other) || Met(other)) return 0;
         const Vec3 normal = FromBullet(point.m_normalWorldOnB);
         met.emplace_back(
             other,
@@ -63,7 +77,7 @@ void Sweep(Worlds& world, ProxyImpl& mover, std::vector<Touch>& touches) {
     probe.setWorldTransform(from);
     WayContacts before(&probe, &mover);
     world.touches.contactTest(&probe, before);
-    WayContacts contacts(&probe, &mover);
+    WayContacts contacts(&probe, &mover, &before);
     for (int pose = 1; pose < poses; ++pose) {
         const btScalar share = static_cast<btScalar>(pose) / static_cast<btScalar>(poses);
         btTransform between;
@@ -72,14 +86,13 @@ void Sweep(Worlds& world, ProxyImpl& mover, std::vector<Touch>& touches) {
         probe.setWorldTransform(between);
         world.touches.contactTest(&probe, contacts);
     }
+    // Those touched where it set out from were not looked for on the way.
     for (const auto& [proxy, contact] : contacts.met) {
         const ProxyImpl* other = proxy;
-        const bool touched =
-            std::ranges::any_of(before.met, [&](const auto& seen) { return seen.first == other; });
-        const bool known = touched || std::ranges::any_of(touches, [&](const Touch& touch) {
-                               return (touch.first == mover.owner && touch.second == other->owner) ||
-                                      (touch.first == other->owner && touch.second == mover.owner);
-                           });
+        const bool known = std::ranges::any_of(touches, [&](const Touch& touch) {
+            return (touch.first == mover.owner && touch.second == other->owner) ||
+                   (touch.first == other->owner && touch.second == mover.owner);
+        });
         if (!known) touches.push_back({mover.owner, other->owner, {contact}});
     }
 }

@@ -24,9 +24,10 @@ namespace PhysicsWorld {
 
 std::unique_ptr<PhysicsProxy> CreateProxy(Collider& owner);
 // Rebuilds the shape only when it or the scale has changed. `body` is the body whose shape this collider is
-// part of, or null.
+// part of, or null. `listens` says whether its node hears of touches: a pair of which neither does is not
+// looked for.
 void Update(PhysicsProxy& proxy, const ColliderShape& shape, Vec3 scale, Vec3 position, const Quat& rotation,
-            bool isTrigger, PhysicsBody* body);
+            bool isTrigger, PhysicsBody* body, bool listens);
 // Whether the shape has room in it: a mesh with no triangles has none, and the collider is then nowhere.
 bool HasShape(const PhysicsProxy& proxy);
 

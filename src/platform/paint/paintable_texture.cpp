@@ -49,16 +49,25 @@ void PaintableTexture::Paint(const PaintBrush& brush) {
     const bool secondSet = coordinates == Coordinates::Second;
     // Only the texels of the triangles within reach change, which keeps a small brush cheap on a large
     // texture; around them lie those that the spread reads.
+    std::vector<uint32_t> within;
     const std::optional<Rect> changed =
-        TexelsWithin(*renderer, slot, secondSet, current->Size(), brush.Reach(), SPREAD_READS);
+        TexelsWithin(*renderer, slot, secondSet, current->Size(), brush.Reach(), SPREAD_READS, &within);
     if (!changed) return;
     const Rect shaded{glm::max(changed->min - float(SPREAD_READS), Vec2(0)),
                       glm::min(changed->max + float(SPREAD_READS), current->Size())};
 
+    // The brush leaves the texels of the triangles out of its reach as they were, so they are copied
+    // rather than shaded, and only the triangles within reach are drawn.
+    Material copy("paint_copy");
+    copy.SetTexture("_PaintSource", current);
+    Gpu::BeginTexturePass(*scratch, {});
+    Gpu::DrawQuad(copy, nullptr, shaded);
+    if (!stroked) stroked = std::make_unique<Mesh>();
+    CopyTriangles(renderer->mesh->Data(), within, *stroked);
     Material stroke("paint");
     SetBrush(stroke, brush);
     stroke.SetTexture("_PaintSource", current);
-    DrawInTextureSpace(*renderer, slot, secondSet, *scratch, stroke, shaded);
+    DrawInTextureSpace(*renderer, *stroked, secondSet, *scratch, stroke, shaded);
 
     Material spread("paint_spread");
     spread.SetTexture("_PaintSource", scratch);

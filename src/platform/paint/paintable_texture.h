@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/paint/paint_brush.h"
@@ -62,6 +63,8 @@ private:
     Asset<Texture> current;
     // Where a stroke is shaded before it is spread into `current`.
     Asset<Texture> scratch;
+    // The triangles that the last stroke reached.
+    std::unique_ptr<Mesh> stroked;
     // Where `current` went, and what was there before.
     Asset<Material> shownIn;
     Asset<Texture> before;

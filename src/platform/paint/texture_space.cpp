@@ -1,5 +1,7 @@
 #include "platform/paint/texture_space.h"
 
+#include <cstdint>
+
 #include "platform/backend/gpu.h"
 
 namespace bauble {
@@ -15,17 +17,21 @@ bool Overlap(const Bounds& a, const Bounds& b) {
     return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
 }
 
+void PrepareTexturePass(Material& material, bool secondSet) {
+    material.blend = Blend::Opaque;
+    material.cull = Cull::None;
+    material.depthTest = false;
+    material.depthWrite = false;
+    secondSet ? material.EnableKeyword("SECOND_UV") : material.DisableKeyword("SECOND_UV");
+}
+
 }  // namespace
 
 void DrawInTextureSpace(const MeshRenderer& renderer, int slot, bool secondSet, Texture& target,
                         Material& material, std::optional<Rect> scissor) {
     if (!Gpu::IsStarted() || !renderer.mesh) return;
     const Mesh& mesh = *renderer.mesh;
-    material.blend = Blend::Opaque;
-    material.cull = Cull::None;
-    material.depthTest = false;
-    material.depthWrite = false;
-    secondSet ? material.EnableKeyword("SECOND_UV") : material.DisableKeyword("SECOND_UV");
+    PrepareTexturePass(material, secondSet);
 
     Gpu::BeginTexturePass(target, {});
     const auto [first, end] = SubmeshesOf(mesh, slot);
@@ -34,8 +40,18 @@ void DrawInTextureSpace(const MeshRenderer& renderer, int slot, bool secondSet, 
     for (item.submesh = first; item.submesh < end; ++item.submesh) Gpu::Draw(item);
 }
 
+void DrawInTextureSpace(const MeshRenderer& renderer, const Mesh& part, bool secondSet, Texture& target,
+                        Material& material, std::optional<Rect> scissor) {
+    if (!Gpu::IsStarted()) return;
+    PrepareTexturePass(material, secondSet);
+    Gpu::BeginTexturePass(target, {});
+    DrawItem item{
+        .mesh = &part, .material = &material, .matrix = renderer.node->LocalToWorld(), .scissor = scissor};
+    for (item.submesh = 0; item.submesh < part.SubmeshCount(); ++item.submesh) Gpu::Draw(item);
+}
+
 std::optional<Rect> TexelsWithin(const MeshRenderer& renderer, int slot, bool secondSet, Vec2 size,
-                                 const Bounds& reach, int margin) {
+                                 const Bounds& reach, int margin, std::vector<uint32_t>* within) {
     if (!renderer.mesh || !Overlap(reach, renderer.WorldBounds())) return std::nullopt;
     const MeshData& data = renderer.mesh->Data();
     const std::vector<Vec2>& uvs = secondSet ? data.uv2 : data.uv;
@@ -52,6 +68,8 @@ std::optional<Rect> TexelsWithin(const MeshRenderer& renderer, int slot, bool se
             for (size_t corner = i + 1; corner < i + 3; ++corner)
                 triangle.Encapsulate(data.vertices.at(indices[corner]));
             if (!Overlap(triangle, local)) continue;
+            if (within)
+                within->insert(within->end(), indices.begin() + long(i), indices.begin() + long(i) + 3);
             for (size_t corner = i; corner < i + 3; ++corner) {
                 const Vec2 uv = uvs[indices[corner]] * size;
                 if (!texels) texels = Rect{uv, uv};
@@ -65,6 +83,28 @@ std::optional<Rect> TexelsWithin(const MeshRenderer& renderer, int slot, bool se
     texels->max = glm::clamp(glm::ceil(texels->max) + float(margin), Vec2(0), size);
     if (glm::any(glm::lessThanEqual(texels->max, texels->min))) return std::nullopt;
     return texels;
+}
+
+void CopyTriangles(const MeshData& mesh, std::span<const uint32_t> corners, Mesh& part) {
+    MeshData& data = part.Edit();
+    const auto has = [&](const auto& values) { return values.size() == mesh.vertices.size(); };
+    for (auto* values : {&data.vertices, &data.normals}) values->clear();
+    for (auto* values : {&data.uv, &data.uv2}) values->clear();
+    data.submeshes.assign(1, {});
+    // Each vertex once, numbered in the order in which the triangles first use it.
+    constexpr uint32_t UNUSED = UINT32_MAX;
+    std::vector<uint32_t> numbers(mesh.vertices.size(), UNUSED);
+    for (const uint32_t corner : corners) {
+        uint32_t& number = numbers.at(corner);
+        if (number == UNUSED) {
+            number = static_cast<uint32_t>(data.vertices.size());
+            data.vertices.push_back(mesh.vertices[corner]);
+            if (has(mesh.normals)) data.normals.push_back(mesh.normals[corner]);
+            if (has(mesh.uv)) data.uv.push_back(mesh.uv[corner]);
+            if (has(mesh.uv2)) data.uv2.push_back(mesh.uv2[corner]);
+        }
+        data.submeshes[0].push_back(number);
+    }
 }
 
 }  // namespace bauble

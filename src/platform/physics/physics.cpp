@@ -167,8 +167,13 @@ bool PhysicsSync::Place(Collider& collider) {
     const Ref<Rigidbody> body = collider.AttachedRigidbody();
     PhysicsBody* engineBody = body ? Place(*body) : nullptr;
     const Node& node = *collider.node;
+    bool listens = false;
+    node.ForEach<Component>([&](Component& component) {
+        listens = listens || dynamic_cast<TriggerListener*>(&component) ||
+                  dynamic_cast<CollisionListener*>(&component);
+    });
     PhysicsWorld::Update(*collider.proxy, collider.Shape(), node.WorldScale(), node.Position(),
-                         node.Rotation(), collider.isTrigger, engineBody);
+                         node.Rotation(), collider.isTrigger, engineBody, listens);
     return PhysicsWorld::HasShape(*collider.proxy);
 }
 

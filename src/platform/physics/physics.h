@@ -7,6 +7,9 @@
 // kinematic body moved since the last look is also tried at poses along the straight way from where it stood:
 // a hammer that swings past a thin shard within one frame still touches it for that frame. What it touched
 // where it set out from is not counted again, and a collider that has just entered the world is not swept.
+// Touches are looked for only where a listener could hear of them: between colliders of which at least one
+// has a listener on its node, so that a heap of shards that nothing listens to costs nothing here. A listener
+// added during a touch hears it enter.
 #pragma once
 
 #include <optional>

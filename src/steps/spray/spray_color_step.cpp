@@ -1,5 +1,7 @@
 #include "steps/spray/spray_color_step.h"
 
+#include <algorithm>
+
 #include "platform/base/log.h"
 #include "platform/input/haptics.h"
 #include "platform/input/input.h"
@@ -210,7 +212,10 @@ void SprayColorStep::updateGoldParticleMask() {
     // The read-back copy is square, as the params texture is.
     const int side = readBack->Height();
     Texture& mask = *glodParticleMaskTexture;
-    if (mask.Width() == side && mask.Height() == side) {
+    if (mask.Width() == side && mask.Height() == side && mask.Format() == readBack->Format()) {
+        // Byte for byte, as decoding each texel to a colour and back would give them.
+        std::ranges::copy(readBack->Bytes(), mask.EditBytes().begin());
+    } else if (mask.Width() == side && mask.Height() == side) {
         mask.SetPixels(readBack->GetPixels());
     } else {
         Graphics::Blit(*readBack, mask);

@@ -253,6 +253,21 @@ TEST_F(PhysicsTest, ASawGoingDownIntoANutTouchesItUntilItRisesAgain) {
     EXPECT_THAT(nutSide->collisions, IsEmpty());
 }
 
+TEST_F(PhysicsTest, AListenerAddedToAColliderAlreadyInsideATriggerHearsItEnter) {
+    const Ref<BoxCollider> zone = Solid<BoxCollider>("Zone", {0, 0, 0});
+    zone->isTrigger = true;
+    const Ref<BoxCollider> crate = Solid<BoxCollider>("Crate", {0.1f, 0, 0});
+    // Neither hears of touches yet, so none is looked for.
+    RunFrames(3);
+
+    const Ref<Witness> crateSide = crate->node->Add<Witness>();
+    RunFrames(2);
+    EXPECT_THAT(crateSide->heard, ElementsAre("enter Zone", "stay Zone"));
+    crate->node->SetPosition({3, 0, 0});
+    RunFrames();
+    EXPECT_THAT(crateSide->heard, ElementsAre("enter Zone", "stay Zone", "exit Zone"));
+}
+
 TEST_F(PhysicsTest, AFallingBodyLandsOnABoxAndSaysSo) {
     const Ref<BoxCollider> bench = Solid<BoxCollider>("Bench", {0, 0.49f, 0});
     bench->size = {0.5f, 0.02f, 0.5f};
