@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/render/screen.h"
 #include "platform/render/texture.h"
 #include "platform/ui/font.h"
 
@@ -143,21 +144,40 @@ bool UiBatcher::isSmooth(std::span<const UiVertex> corners, const UiBrush& brush
     return isUprightOverCanvas(corners, box);
 }
 
+bool UiBatcher::boxCoversCanvas(std::span<const UiVertex> corners, const UiBrush& brush,
+                                const Rect& box) const {
+    if (brush.halfSize == UiBrush::Plain().halfSize) return brush.blur == 0;
+    // The uv is the place from the box's middle in its graphic's units, and runs with the upright polygon.
+    Rect uv{corners[0].uv, corners[0].uv};
+    for (const UiVertex& corner : corners) uv = Union(uv, {corner.uv, corner.uv});
+    if (glm::any(glm::lessThanEqual(uv.Size(), Vec2(0)))) return false;
+    const Vec2 scale = box.Size() / uv.Size();
+    const bool runsAlong = std::ranges::all_of(corners, [&](const UiVertex& corner) {
+        return glm::all(glm::lessThanEqual(
+            glm::abs(Vec2(corner.position) - box.min - (corner.uv - uv.min) * scale), Vec2(ROUNDING)));
+    });
+    if (!runsAlong) return false;
+    const Vec2 middle = box.min - uv.min * scale;
+    // Within the corners, the rim and a fading edge, only the box's own colours show.
+    const float unitsPerPixel = canvasRect.Size().y / float(std::max(Screen::Height(), 1));
+    const Vec2 inset =
+        (brush.cornerRadius + brush.borderWidth + brush.lipHeight + brush.blur) * scale + unitsPerPixel;
+    const Vec2 reach = brush.halfSize * scale - inset;
+    return glm::all(glm::lessThanEqual(middle - reach, canvasRect.min)) &&
+           glm::all(glm::greaterThanEqual(middle + reach, canvasRect.max));
+}
+
 bool UiBatcher::coversAll(std::span<const UiVertex> corners, const UiBrush& brush, const Source& source,
                           const Rect& box) const {
     if (isInWorld || source.roundedMask || source.tint.a < 1) return false;
-    // A plain box has no edge within reach, and a picture is as opaque as its texture.
-    const bool isOpaqueBrush =
-        brush.kind == UiBrush::Kind::Box
-            ? brush.halfSize == UiBrush::Plain().halfSize && brush.blur == 0
-            : brush.kind == UiBrush::Kind::Picture && brush.texture && brush.texture->IsOpaque();
     // Out of the plane, a camera's perspective would draw it smaller.
-    return isOpaqueBrush &&
-           std::ranges::all_of(corners,
-                               [](const UiVertex& corner) {
-                                   return corner.color.a >= 1 && std::abs(corner.position.z) <= ROUNDING;
-                               }) &&
-           isUprightOverCanvas(corners, box);
+    const bool isOpaqueInPlane = std::ranges::all_of(corners, [](const UiVertex& corner) {
+        return corner.color.a >= 1 && std::abs(corner.position.z) <= ROUNDING;
+    });
+    if (!isOpaqueInPlane || !isUprightOverCanvas(corners, box)) return false;
+    // A picture is as opaque as its texture.
+    if (brush.kind == UiBrush::Kind::Picture) return brush.texture && brush.texture->IsOpaque();
+    return brush.kind == UiBrush::Kind::Box && boxCoversCanvas(corners, brush, box);
 }
 
 // assets/shaders/ui.vert tells what the streams hold.

@@ -49,6 +49,7 @@ private:
     // Whether the polygon fades out before its edges, or they lie beyond the canvas.
     bool isSmooth(std::span<const UiVertex> corners, const UiBrush& brush, const Rect& box) const;
     bool isUprightOverCanvas(std::span<const UiVertex> corners, const Rect& box) const;
+    bool boxCoversCanvas(std::span<const UiVertex> corners, const UiBrush& brush, const Rect& box) const;
     bool coversAll(std::span<const UiVertex> corners, const UiBrush& brush, const Source& source,
                    const Rect& box) const;
 

@@ -272,6 +272,27 @@ TEST_F(CanvasTest, TheSceneIsLeftOutOnlyUnderAnOpaqueFullScreenElement) {
          },
          false},
         {"a box under a rounded mask", [&] { roundedMask->SetEnabled(true); }, false},
+        {"a square panel just beyond the screen",
+         [&] {
+             backdrop->SetEnabled(false);
+             Add<Panel>({}, {1090, 1930}, GOLD)->cornerRadius = 0;
+         },
+         true},
+        {"a rounded panel whose corners lie beyond the screen",
+         [&] {
+             backdrop->SetEnabled(false);
+             Add<Panel>({}, wholeSize, GOLD);
+         },
+         true},
+        {"a square panel with a see-through border on the screen",
+         [&] {
+             backdrop->SetEnabled(false);
+             Ref<Panel> panel = Add<Panel>({}, {1090, 1930}, GOLD);
+             panel->cornerRadius = 0;
+             panel->borderWidth = 20;
+             panel->borderColor = PINK.WithAlpha(0.5f);
+         },
+         false},
         {"a panel with rounded corners",
          [&] {
              backdrop->SetEnabled(false);
