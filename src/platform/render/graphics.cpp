@@ -12,6 +12,8 @@ namespace {
 
 float pictureBrightness = 0;
 int64_t drawsBeforeFrame = 0;
+// What covers the screen in the next drawn frame; null for what is drawn over every camera.
+std::vector<const Camera*> covers;
 
 void BlitFrom(const Texture* source, Texture& target, const Material& material) {
     if (!IsStarted()) return;
@@ -37,10 +39,20 @@ void DrawFrame() {
     std::erase_if(cameras, [](Camera* camera) { return !camera->node->IsShown(); });
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
 
+    // Cameras on the screen before the last one that is covered, or all of them, draw nothing that shows.
+    const std::vector<const Camera*> coveredBy = std::exchange(covers, {});
+    const auto isCovered = [&](const Camera* camera) { return std::ranges::count(coveredBy, camera) > 0; };
+    auto firstShown = cameras.begin();
+    for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
+        if (isCovered(*camera)) firstShown = camera;
+    }
+    if (isCovered(nullptr)) firstShown = cameras.end();
+    const auto isHidden = [&](auto camera) { return !(*camera)->targetTexture && camera < firstShown; };
+
     const auto clearsScreen = [](Camera* camera) {
         return !camera->targetTexture && camera->clearMode == ClearMode::SolidColor;
     };
-    if (std::ranges::none_of(cameras, clearsScreen)) Gpu::BeginScenePass(nullptr, {}, BLACK, true);
+    if (std::none_of(firstShown, cameras.end(), clearsScreen)) Gpu::BeginScenePass(nullptr, {}, BLACK, true);
     const auto keepsDepth = [](Camera* camera) {
         return !camera->targetTexture && camera->clearMode == ClearMode::Nothing;
     };
@@ -49,9 +61,12 @@ void DrawFrame() {
             !(*camera)->targetTexture && std::any_of(camera + 1, cameras.end(), clearsScreen);
         // A picture shown again has no depth, which a later camera that keeps the depth would miss.
         const bool mayShowLastPicture = std::none_of(camera + 1, cameras.end(), keepsDepth);
-        if (!getsWiped) Faults::Guard("drawing", [&] { DrawCameraPass(**camera, mayShowLastPicture); });
+        if (!getsWiped && !isHidden(camera))
+            Faults::Guard("drawing", [&] { DrawCameraPass(**camera, mayShowLastPicture); });
     }
 }
+
+void CoverScreen(const Camera* camera) { covers.push_back(camera); }
 
 Asset<Texture> Screenshot() {
     return IsStarted() ? Gpu::ResolveScreen().Clone() : MakeAsset<Texture>(Screen::Width(), Screen::Height());

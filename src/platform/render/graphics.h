@@ -3,6 +3,10 @@
 
 #include "platform/render/draw_item.h"
 
+namespace bauble {
+class Camera;
+}
+
 namespace bauble::Graphics {
 
 // Starts drawing with no display and sets the screen's size. Throws std::runtime_error when there is no
@@ -14,6 +18,10 @@ bool IsSoftwareRenderer();
 
 // For the loop: every enabled camera draws, in order of depth.
 void DrawFrame();
+// For the interface, before the next drawn frame: what `camera` draws on the screen, or when null what is
+// drawn over every camera, covers the whole screen opaquely. The cameras that draw on the screen before it
+// are then left out, as those are that a later camera wipes.
+void CoverScreen(const Camera* camera);
 // The last drawn frame; EncodePng makes a file of it.
 Asset<Texture> Screenshot();
 // Since the start of the last drawn frame, shadows and blits included.

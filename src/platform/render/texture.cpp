@@ -87,11 +87,14 @@ std::span<const uint8_t> Texture::Bytes() const {
 std::span<uint8_t> Texture::EditBytes() {
     Bytes();
     gpu.MarkChanged();
+    opaque.reset();
     return bytes;
 }
 
 void Texture::MarkUploaded() const {
     if (keepsBytes || gpuIsNewer) return;
+    // The bytes are about to go, and reading them back later would cost far more.
+    IsOpaque();
     std::vector<uint8_t>().swap(bytes);
     gpuIsNewer = true;
 }
@@ -173,6 +176,21 @@ Asset<Texture> Texture::DecodePngWhenNeeded(std::string png, Preparation prepare
                                   if (prepare) prepare(picture->rgba, size.x, size.y);
                                   return std::move(picture->rgba);
                               });
+}
+
+bool Texture::IsOpaque() const {
+    if (!opaque && IsMade() && !gpuIsNewer) opaque = findOpaque();
+    return opaque.value_or(false);
+}
+
+bool Texture::findOpaque() const {
+    if (format == TextureFormat::R8) return true;
+    // Missing bytes are zero, and so clear.
+    if (format != TextureFormat::RGBA8 || bytes.size() < size_t(width) * height * 4) return false;
+    for (size_t alpha = 3; alpha < bytes.size(); alpha += 4) {
+        if (bytes[alpha] != 255) return false;
+    }
+    return true;
 }
 
 size_t Texture::pixelSize() const {

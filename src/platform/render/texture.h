@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -73,6 +74,7 @@ public:
     GpuCopy& OnGpu() const { return gpu; }
     void MarkDrawnInto() {
         gpuIsNewer = true;
+        opaque.reset();
         gpu.MarkChangedOnGpu();
     }
     // The GPU now holds all of the picture: unless it keeps its bytes, the texture frees them.
@@ -81,6 +83,9 @@ public:
     bool HasBytes() const { return !bytes.empty() || makeBytes; }
     // False while the pixels of a picture made when first needed are still to be made.
     bool IsMade() const { return !makeBytes; }
+    // Whether every pixel is known to have alpha 1; false while that is unknown, as for a picture that is yet
+    // to be made or that the GPU drew into.
+    bool IsOpaque() const;
     // False while a picture drawn when shown is still to be drawn: until then it is not to be shown.
     bool IsReadyToShow() const { return !makeBytes || !drawnWhenShown; }
     // Makes the pixels of those of the pictures that are still to be made, side by side on other threads,
@@ -91,6 +96,7 @@ public:
 
 private:
     size_t pixelSize() const;
+    bool findOpaque() const;
     Color decode(const uint8_t* pixel) const;
     void encode(Color color, uint8_t* pixel) const;
 
@@ -100,6 +106,8 @@ private:
     mutable std::vector<uint8_t> bytes;
     mutable std::function<std::vector<uint8_t>()> makeBytes;
     mutable bool gpuIsNewer = false;
+    // Whether the pixels are opaque, once looked at; forgotten when they change.
+    mutable std::optional<bool> opaque;
     bool drawnWhenShown = false;
     mutable GpuCopy gpu;
 };

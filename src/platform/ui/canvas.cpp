@@ -5,6 +5,7 @@
 
 #include "platform/backend/gpu.h"
 #include "platform/render/camera.h"
+#include "platform/render/graphics.h"
 #include "platform/render/screen.h"
 #include "platform/render/texture.h"
 #include "platform/scene/roster.h"
@@ -157,6 +158,9 @@ void Canvas::PrepareDrawing() {
             }
         }
     }
+    for (Canvas* canvas : Roster<Canvas>::Members()) {
+        if (canvas->mode != Mode::World && canvas->batcher->CoversCanvas()) canvas->coverScreen();
+    }
 }
 
 void Canvas::DrawEveryWaitingPictureNext() { drawsEveryWaitingPicture = true; }
@@ -214,6 +218,15 @@ void Canvas::OnParentChanged(Keep keep) {
     rect->SetAnchoredPosition(was.anchoredPosition);
     node->SetLocalRotation(was.rotation);
     node->SetLocalScale(was.scale);
+}
+
+// A root canvas fills the view of its camera at its plane, which the camera must not clip away.
+void Canvas::coverScreen() const {
+    const Ref<Camera> camera = ViewCamera();
+    if (!camera) return Graphics::CoverScreen(nullptr);
+    if (!camera->targetTexture && planeDistance >= camera->nearClipPlane &&
+        planeDistance <= camera->farClipPlane)
+        Graphics::CoverScreen(camera.Get());
 }
 
 Vec2 Canvas::pixelSize() const {

@@ -80,6 +80,8 @@ private:
     };
 
     Vec2 pixelSize() const;
+    // Tells the drawing that the canvas hides everything drawn before it.
+    void coverScreen() const;
 
     std::optional<Undriven> undriven;
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/render/screen.h"
+#include "platform/render/texture.h"
 #include "platform/ui/font.h"
 
 namespace bauble {
@@ -10,6 +12,9 @@ namespace {
 // The samplers of assets/shaders/ui.frag.
 constexpr std::array<std::string_view, 4> PICTURE_SLOTS = {"_Picture0", "_Picture1", "_Picture2",
                                                            "_Picture3"};
+
+// How far apart in a canvas's units two places may lie and count as one: a hundredth of a pixel at most.
+constexpr float ROUNDING = 1e-3f;
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -45,6 +50,7 @@ void UiBatcher::Begin(const Canvas& root) {
     canvasRect = root.GetRect()->LocalRect();
     mesh.Edit() = {};
     batches.clear();
+    coversCanvas = false;
 }
 
 void UiBatcher::Add(Graphic& graphic, const UiInheritance& inherited, int sortOrder) {
@@ -120,16 +126,58 @@ Material UiBatcher::materialFor(UiBrush::Kind kind, const Mask* roundedMask) con
     return material;
 }
 
+bool UiBatcher::isUprightOverCanvas(std::span<const UiVertex> corners, const Rect& box) const {
+    // A canvas turned in the world brings its elements back with a little rounding.
+    const auto isAt = [](float place, float side) { return std::abs(place - side) <= ROUNDING; };
+    const bool isUpright = std::ranges::all_of(corners, [&](const UiVertex& corner) {
+        const Vec2 place(corner.position);
+        return (isAt(place.x, box.min.x) || isAt(place.x, box.max.x)) &&
+               (isAt(place.y, box.min.y) || isAt(place.y, box.max.y));
+    });
+    return isUpright && glm::all(glm::lessThanEqual(box.min, canvasRect.min + ROUNDING)) &&
+           glm::all(glm::greaterThanEqual(box.max, canvasRect.max - ROUNDING));
+}
+
 bool UiBatcher::isSmooth(std::span<const UiVertex> corners, const UiBrush& brush, const Rect& box) const {
     // Boxes and glyphs fade over a pixel within their polygons, and pictures fade to their clear margins.
     if (brush.kind != UiBrush::Kind::Box || brush.halfSize != UiBrush::Plain().halfSize) return true;
-    const bool isUpright = std::ranges::all_of(corners, [&](const UiVertex& corner) {
-        const Vec2 place(corner.position);
-        return (place.x == box.min.x || place.x == box.max.x) &&
-               (place.y == box.min.y || place.y == box.max.y);
+    return isUprightOverCanvas(corners, box);
+}
+
+bool UiBatcher::boxCoversCanvas(std::span<const UiVertex> corners, const UiBrush& brush,
+                                const Rect& box) const {
+    if (brush.halfSize == UiBrush::Plain().halfSize) return brush.blur == 0;
+    // The uv is the place from the box's middle in its graphic's units, and runs with the upright polygon.
+    Rect uv{corners[0].uv, corners[0].uv};
+    for (const UiVertex& corner : corners) uv = Union(uv, {corner.uv, corner.uv});
+    if (glm::any(glm::lessThanEqual(uv.Size(), Vec2(0)))) return false;
+    const Vec2 scale = box.Size() / uv.Size();
+    const bool runsAlong = std::ranges::all_of(corners, [&](const UiVertex& corner) {
+        return glm::all(glm::lessThanEqual(
+            glm::abs(Vec2(corner.position) - box.min - (corner.uv - uv.min) * scale), Vec2(ROUNDING)));
     });
-    return isUpright && glm::all(glm::lessThanEqual(box.min, canvasRect.min)) &&
-           glm::all(glm::greaterThanEqual(box.max, canvasRect.max));
+    if (!runsAlong) return false;
+    const Vec2 middle = box.min - uv.min * scale;
+    // Within the corners, the rim and a fading edge, only the box's own colours show.
+    const float unitsPerPixel = canvasRect.Size().y / float(std::max(Screen::Height(), 1));
+    const Vec2 inset =
+        (brush.cornerRadius + brush.borderWidth + brush.lipHeight + brush.blur) * scale + unitsPerPixel;
+    const Vec2 reach = brush.halfSize * scale - inset;
+    return glm::all(glm::lessThanEqual(middle - reach, canvasRect.min)) &&
+           glm::all(glm::greaterThanEqual(middle + reach, canvasRect.max));
+}
+
+bool UiBatcher::coversAll(std::span<const UiVertex> corners, const UiBrush& brush, const Source& source,
+                          const Rect& box) const {
+    if (isInWorld || source.roundedMask || source.tint.a < 1) return false;
+    // Out of the plane, a camera's perspective would draw it smaller.
+    const bool isOpaqueInPlane = std::ranges::all_of(corners, [](const UiVertex& corner) {
+        return corner.color.a >= 1 && std::abs(corner.position.z) <= ROUNDING;
+    });
+    if (!isOpaqueInPlane || !isUprightOverCanvas(corners, box)) return false;
+    // A picture is as opaque as its texture.
+    if (brush.kind == UiBrush::Kind::Picture) return brush.texture && brush.texture->IsOpaque();
+    return brush.kind == UiBrush::Kind::Box && boxCoversCanvas(corners, brush, box);
 }
 
 // assets/shaders/ui.vert tells what the streams hold.
@@ -141,6 +189,7 @@ void UiBatcher::addPolygon(std::span<const UiVertex> corners, const UiBrush& bru
     if (std::exchange(batch.lastGraphic, source.graphic) != source.graphic) batch.covered.push_back(box);
     batch.covered.back() = Union(batch.covered.back(), box);
     if (!isSmooth(corners, brush, box)) batch.material.smoothsOwnEdges = false;
+    if (coversAll(corners, brush, source, box)) coversCanvas = true;
 
     Vec4 shape(brush.halfSize, brush.cornerRadius, brush.blur);
     if (brush.kind == UiBrush::Kind::Glyph) shape.x = brush.growth;

@@ -17,6 +17,9 @@ public:
     void Add(Graphic& graphic, const UiInheritance& inherited, int sortOrder);
     // The items last until the next Begin.
     void Submit(DrawList& list);
+    // Whether a polygon added since Begin hides all of the canvas: opaque, upright, unmasked at the corners
+    // and in the canvas's plane, whatever is drawn before it.
+    bool CoversCanvas() const { return coversCanvas; }
 
 private:
     struct Batch {
@@ -45,11 +48,16 @@ private:
 
     // Whether the polygon fades out before its edges, or they lie beyond the canvas.
     bool isSmooth(std::span<const UiVertex> corners, const UiBrush& brush, const Rect& box) const;
+    bool isUprightOverCanvas(std::span<const UiVertex> corners, const Rect& box) const;
+    bool boxCoversCanvas(std::span<const UiVertex> corners, const UiBrush& brush, const Rect& box) const;
+    bool coversAll(std::span<const UiVertex> corners, const UiBrush& brush, const Source& source,
+                   const Rect& box) const;
 
     Rect canvasRect;
     Mat4 canvasToWorld{1};
     Mat4 worldToCanvas{1};
     bool isInWorld = false;
+    bool coversCanvas = false;
     // In the root canvas's space, with a submesh for each batch.
     Mesh mesh;
     std::vector<Batch> batches;

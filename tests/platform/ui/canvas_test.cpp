@@ -10,6 +10,7 @@
 #include "platform/ui/mask.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/raycast.h"
+#include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 #include "support/game_test.h"
 #include "support/pictures.h"
@@ -206,6 +207,137 @@ TEST_F(CanvasTest, TheInterfaceLiesBetweenTheSceneAndLaterCamerasFrameAfterFrame
     picture = TakePicture();
     EXPECT_THAT(At(picture, {-250, 0}), IsColor(PINK));
     EXPECT_THAT(At(picture, {0, 0}), IsColor(GREEN));
+}
+
+// What the scene draws costs nothing under an interface that hides all of it, and still shows around or
+// through one that does not; a camera after the interface draws either way.
+TEST_F(CanvasTest, TheSceneIsLeftOutOnlyUnderAnOpaqueFullScreenElement) {
+    StartPictures();
+    Ref<Camera> scene = Node::Create("Scene")->Add<Camera>();
+    scene->depth = -1;
+    scene->backgroundColor = PINK;
+    scene->cullingMask = LayerMask::All().Without(Layer::UI).Without(Layer::TakePhoto);
+    camera->cullingMask = {Layer::UI};
+    camera->clearMode = ClearMode::Depth;
+    Ref<Camera> later = Instantiate(scene);
+    later->depth = 1;
+    later->clearMode = ClearMode::Depth;
+    later->cullingMask = {Layer::TakePhoto};
+    const auto addCard = [](Vec3 place, Layer layer, Color color) {
+        Ref<MeshRenderer> card = Node::Create("Card")->Add<MeshRenderer>();
+        card->node->layer = layer;
+        card->node->SetPosition(place);
+        card->mesh = MakeAsset<Mesh>(
+            MeshData{.vertices = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}},
+                     .submeshes = {{0, 1, 2, 0, 2, 3}}});
+        card->SetMaterial(MakeAsset<Material>("unlit"));
+        card->materials[0]->SetMainColor(color);
+        return card;
+    };
+    addCard({0, 0, 5}, Layer::TakePhoto, GREEN);
+    // It moves in every frame, so that the scene camera cannot show its last picture again.
+    Ref<MeshRenderer> inScene = addCard({0, 0, 0}, Layer::Default, INK);
+    inScene->node->SetParent(scene->node, Keep::Local);
+
+    Texture opaque(8, 8), holed(8, 8);
+    opaque.Fill(GOLD);
+    holed.Fill(GOLD);
+    holed.SetPixel(3, 3, GOLD.WithAlpha(0.5f));
+    Ref<Image> backdrop;
+    Ref<Mask> roundedMask = canvas->node->Add<Mask>();
+    roundedMask->SetEnabled(false);
+    roundedMask->cornerRadius = 40;
+    const Vec2 wholeSize{1300, 2200};
+    int frames = 0;
+    const struct {
+        const char* backdrop;
+        std::function<void()> make;
+        bool hidesScene;
+    } cases[] = {
+        {"a box", [] {}, true},
+        {"a picture", [&] { backdrop->sprite = Sprite::FromPicture(opaque); }, true},
+        {"a box larger still", [&] { backdrop->GetRect()->SetSize(wholeSize * 2.0f); }, true},
+        {"a picture with one pixel see-through", [&] { backdrop->sprite = Sprite::FromPicture(holed); },
+         false},
+        {"a box nearly opaque", [&] { backdrop->color = GOLD.WithAlpha(0.99f); }, false},
+        {"a box in a fading group", [&] { backdrop->node->Add<CanvasGroup>()->alpha = 0.9f; }, false},
+        {"a box narrower than the screen",
+         [&] {
+             backdrop->GetRect()->SetSize({1078, 2200});
+         },
+         false},
+        {"a box turned",
+         [&] {
+             backdrop->node->SetLocalEulerAngles({0, 0, 30});
+         },
+         false},
+        {"a box under a rounded mask", [&] { roundedMask->SetEnabled(true); }, false},
+        {"a square panel just beyond the screen",
+         [&] {
+             backdrop->SetEnabled(false);
+             Add<Panel>({}, {1090, 1930}, GOLD)->cornerRadius = 0;
+         },
+         true},
+        {"a rounded panel whose corners lie beyond the screen",
+         [&] {
+             backdrop->SetEnabled(false);
+             Add<Panel>({}, wholeSize, GOLD);
+         },
+         true},
+        {"a square panel with a see-through border on the screen",
+         [&] {
+             backdrop->SetEnabled(false);
+             Ref<Panel> panel = Add<Panel>({}, {1090, 1930}, GOLD);
+             panel->cornerRadius = 0;
+             panel->borderWidth = 20;
+             panel->borderColor = PINK.WithAlpha(0.5f);
+         },
+         false},
+        {"a panel with rounded corners",
+         [&] {
+             backdrop->SetEnabled(false);
+             Add<Panel>({}, {1080, 1920}, GOLD);
+         },
+         false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.backdrop);
+        backdrop = Add<Image>({}, wholeSize, GOLD);
+        each.make();
+
+        inScene->node->SetLocalPosition({frames++ * 0.01f, 0, 6});
+        const Asset<Texture> picture = TakePicture(each.backdrop);
+        const int calls = Graphics::DrawCalls();
+        scene->SetEnabled(false);
+        const Asset<Texture> withoutScene = TakePicture();
+        const int callsWithoutScene = Graphics::DrawCalls();
+        scene->SetEnabled(true);
+
+        EXPECT_EQ(calls == callsWithoutScene, each.hidesScene) << calls << " draw calls";
+        EXPECT_EQ(std::ranges::equal(picture->Bytes(), withoutScene->Bytes()), each.hidesScene);
+        EXPECT_THAT(At(picture, {0, 0}), IsColor(GREEN));
+
+        for (Ref<Node> child : std::vector(canvas->node->Children())) child->Destroy();
+        roundedMask->SetEnabled(false);
+    }
+}
+
+TEST_F(CanvasTest, AnOpaqueFullScreenOverlayLeavesOutEveryCameraOnTheScreen) {
+    StartPictures();
+    canvas->mode = Canvas::Mode::Overlay;
+    canvas->Fit();
+    camera->backgroundColor = PINK;
+    Ref<Camera> inPicture = Node::Create("Photographer")->Add<Camera>();
+    inPicture->targetTexture = MakeAsset<Texture>(16, 16);
+    inPicture->backgroundColor = GREEN;
+    Ref<Image> backdrop = Add<Image>({}, {1300, 2200}, INK);
+
+    Asset<Texture> picture = TakePicture();
+    EXPECT_THAT(At(picture, {500, 900}), IsColor(INK));
+    EXPECT_THAT(inPicture->targetTexture->GetPixel(8, 8), IsColor(GREEN)) << "drawn off the screen";
+    backdrop->color = INK.WithAlpha(0.5f);
+    picture = TakePicture();
+    EXPECT_GT(ColorDistance(At(picture, {500, 900}), INK), 0.1f) << "the camera shows through";
 }
 
 // Pictures that the GPU draws come a few in each drawn frame but one that loads a scene, in the order
