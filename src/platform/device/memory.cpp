@@ -20,7 +20,8 @@ void Memory::GiveBackLargeBlocks() {
 
 void Memory::GiveBackFreePages() {
 #ifdef __GLIBC__
-    malloc_trim(0);
+    // Handing pages back costs the time to fault them in again; with little free it gains nothing.
+    if (mallinfo2().fordblks >= WORTH_GIVING_BACK) malloc_trim(0);
 #endif
 }
 
