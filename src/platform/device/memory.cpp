@@ -3,13 +3,6 @@
 #include <malloc.h>
 
 namespace bauble {
-namespace {
-
-#ifdef __GLIBC__
-[[maybe_unused]] const bool fewHeaps = mallopt(M_ARENA_MAX, Memory::HEAPS) == 1;
-#endif
-
-}  // namespace
 
 void Memory::GiveBackLargeBlocks() {
 #ifdef __GLIBC__

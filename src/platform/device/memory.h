@@ -7,10 +7,6 @@ namespace bauble::Memory {
 
 // From this size on, a block gets pages of its own.
 inline constexpr size_t LARGE_BLOCK = 256 * 1024;
-// The heaps that the threads share. Each thread that allocates would otherwise get a heap of its own, up to
-// eight a core, and each keeps its own free room; the driver's threads seldom allocate, so two are enough.
-// Set before main, before any thread has started.
-inline constexpr int HEAPS = 2;
 
 // Gives every large block, such as a picture, a mesh's streams or the driver's copy of a texture, pages of
 // its own, which go back to the system as soon as it is freed. Otherwise the heap keeps the room that a scene
