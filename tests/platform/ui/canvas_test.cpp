@@ -49,6 +49,22 @@ protected:
         canvas->Fit();
     }
 
+    // A camera of the scene, wiping the screen pink, under the interface's camera, which keeps what it left,
+    // and a camera after both that draws only the photo layer; the scene's camera is returned.
+    Ref<Camera> SceneUnderTheInterfaceAndOneAfter() {
+        Ref<Camera> scene = Node::Create("Scene")->Add<Camera>();
+        scene->depth = -1;
+        scene->backgroundColor = PINK;
+        scene->cullingMask = LayerMask::All().Without(Layer::UI).Without(Layer::TakePhoto);
+        camera->cullingMask = {Layer::UI};
+        camera->clearMode = ClearMode::Depth;
+        Ref<Camera> later = Instantiate(scene);
+        later->depth = 1;
+        later->clearMode = ClearMode::Depth;
+        later->cullingMask = {Layer::TakePhoto};
+        return scene;
+    }
+
     template <class T>
     Ref<T> Add(Vec2 place, Vec2 size, Color color = WHITE, Ref<Node> parent = nullptr) {
         Ref<UiRect> rect = UiRect::Create("Element", parent ? parent : canvas->node);
@@ -177,16 +193,7 @@ TEST_F(CanvasTest, ACanvasInTheWorldIsHiddenByWhatStandsBeforeIt) {
 // frame starts afresh.
 TEST_F(CanvasTest, TheInterfaceLiesBetweenTheSceneAndLaterCamerasFrameAfterFrame) {
     StartPictures();
-    Ref<Camera> scene = Node::Create("Scene")->Add<Camera>();
-    scene->depth = -1;
-    scene->backgroundColor = PINK;
-    scene->cullingMask = LayerMask::All().Without(Layer::UI).Without(Layer::TakePhoto);
-    camera->cullingMask = {Layer::UI};
-    camera->clearMode = ClearMode::Depth;
-    Ref<Camera> later = Instantiate(scene);
-    later->depth = 1;
-    later->clearMode = ClearMode::Depth;
-    later->cullingMask = {Layer::TakePhoto};
+    SceneUnderTheInterfaceAndOneAfter();
     Ref<MeshRenderer> card = Node::Create("Card")->Add<MeshRenderer>();
     card->node->layer = Layer::TakePhoto;
     card->node->SetPosition({0, 0, 5});
@@ -213,16 +220,7 @@ TEST_F(CanvasTest, TheInterfaceLiesBetweenTheSceneAndLaterCamerasFrameAfterFrame
 // through one that does not; a camera after the interface draws either way.
 TEST_F(CanvasTest, TheSceneIsLeftOutOnlyUnderAnOpaqueFullScreenElement) {
     StartPictures();
-    Ref<Camera> scene = Node::Create("Scene")->Add<Camera>();
-    scene->depth = -1;
-    scene->backgroundColor = PINK;
-    scene->cullingMask = LayerMask::All().Without(Layer::UI).Without(Layer::TakePhoto);
-    camera->cullingMask = {Layer::UI};
-    camera->clearMode = ClearMode::Depth;
-    Ref<Camera> later = Instantiate(scene);
-    later->depth = 1;
-    later->clearMode = ClearMode::Depth;
-    later->cullingMask = {Layer::TakePhoto};
+    Ref<Camera> scene = SceneUnderTheInterfaceAndOneAfter();
     const auto addCard = [](Vec3 place, Layer layer, Color color) {
         Ref<MeshRenderer> card = Node::Create("Card")->Add<MeshRenderer>();
         card->node->layer = layer;

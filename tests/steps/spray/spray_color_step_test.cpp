@@ -1,6 +1,8 @@
 // The spray step played by pointer on the finished ring, with the level's HUD.
 #include "steps/spray/spray_color_step.h"
 
+#include <functional>
+
 #include "content/shell/sound.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -26,6 +28,16 @@ protected:
         for (int id = 0; id < PAINTS; ++id) State().GetGameItem(GameItemType::Spray, id)->IsUnlocked = true;
         hud = UIManager::Instance()->LoadMainWindow<MainWindow>("UI_MainWindow");
         Begin();
+    }
+
+    // The step begun afresh on a tall, a common and a wide screen, each checked in turn.
+    void OnEveryShape(const std::function<void(Vec2, const Ref<SprayWindow>&)>& check) {
+        for (const Vec2& size : {Vec2(540, 1260), Vec2(540, 960), Vec2(720, 960)}) {
+            SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+            StartPictures(int(size.x), int(size.y));
+            Begin();
+            check(size, step->Window());
+        }
     }
 
     // A fresh ring and step, with the step's window showing.
@@ -122,11 +134,7 @@ TEST_F(SprayColorStepTest, TheRingShowsItsBandAsItTurns) {
 // At rest, round the ring and dragged down as far as the finger goes, on a tall, a common and a wide screen,
 // the can never comes over the paint menu, its title, Clear or Done.
 TEST_F(SprayColorStepTest, TheCanStaysClearOfTheMenuAndItsButtonsOnEveryShape) {
-    for (const Vec2& size : {Vec2(540, 1260), Vec2(540, 960), Vec2(720, 960)}) {
-        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
-        StartPictures(int(size.x), int(size.y));
-        Begin();
-        const Ref<SprayWindow> window = step->Window();
+    OnEveryShape([&](Vec2 size, const Ref<SprayWindow>& window) {
         std::vector<Ref<Node>> controls{window->sprayMenu->node, window->doneButton->node,
                                         window->node->Find("Clear")};
         if (window->sprayMenu->titleContainer) controls.emplace_back(window->sprayMenu->titleContainer);
@@ -146,21 +154,17 @@ TEST_F(SprayColorStepTest, TheCanStaysClearOfTheMenuAndItsButtonsOnEveryShape) {
         Release();
         EXPECT_EQ(covered, "") << "dragged down";
         EXPECT_GT(step->Counter()->Ratio(), 0.02f) << "the ring was painted";
-    }
+    });
 }
 
 // Done sits above the paint menu's title, not on it, on a tall, a common and a wide screen.
 TEST_F(SprayColorStepTest, DoneStandsClearOfTheMenusTitleOnEveryShape) {
-    for (const Vec2& size : {Vec2(540, 1260), Vec2(540, 960), Vec2(720, 960)}) {
-        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
-        StartPictures(int(size.x), int(size.y));
-        Begin();
-        const Ref<SprayWindow> window = step->Window();
+    OnEveryShape([&](Vec2, const Ref<SprayWindow>& window) {
         ASSERT_TRUE(window->sprayMenu->titleContainer && window->sprayMenu->titleContainer->IsActive());
         const Rect title = window->sprayMenu->titleContainer->Get<UiRect>()->ScreenRect();
         const Rect done = window->doneButton->node->Get<UiRect>()->ScreenRect();
         EXPECT_GT(done.min.y, title.max.y) << "Done's foot against the title's top";
-    }
+    });
 }
 
 TEST_F(SprayColorStepTest, GlitterShowsOnlyWhereGlitteryPaintLies) {
