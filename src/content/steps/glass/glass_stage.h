@@ -8,8 +8,8 @@ namespace bauble::glass {
 
 // The bottle's place on the mat: its origin.
 inline const Vec3 BOTTLE_PLACE{0, stage::BENCH_TOP, 0};
-// Over the bottle, far enough back that the hammer's raised head stays in view and that the whole bottle
-// fits across a tall screen.
+// Over the bottle, far enough back that the hammer's raised head stays in view and that the bottle leaves
+// room at the edges of a tall screen.
 inline const kit::Pose BOTTLE_VIEW{{-0.86f, 0.721f, -0.01f}, {13, 90, 0}};
 inline constexpr float BOTTLE_FIELD_OF_VIEW = 40;
 
