@@ -162,7 +162,6 @@ TEST_P(AbraseStepTest, LaterDaysEndWithDoneAndGrindingPastTheRingFailsWithTheFai
 // The nut as the cut leaves it, its corners still on, stands clear of the phase bar under it and of the
 // day's title on a tall, a common and a wide screen.
 TEST_P(AbraseStepTest, TheNutStandsClearOfThePhaseBarOnEveryScreenShape) {
-    if (GetParam() != 20) GTEST_SKIP() << "the layout is the same at every frame rate";
     for (const Vec2& size : {Vec2(540, 1260), Vec2(540, 960), Vec2(720, 960)}) {
         SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
         StartPictures(int(size.x), int(size.y));
