@@ -143,7 +143,7 @@ Ref<Node> AddHoldTip(Ref<Node> parent) {
 Ref<Node> AbraseWindowTemplate() {
     Ref<Node> root = AddRect(nullptr, "UI_AbraseWindow")->node;
     Ref<AbraseWindow> window = root->Add<AbraseWindow>();
-    window->progressPhaseBar = AddProgressPhaseBar(root, "PhaseBar", Bottom({0, 390}, {760, 60}));
+    window->progressPhaseBar = AddProgressPhaseBar(root, "PhaseBar", Bottom({0, 320}, {760, 60}));
     window->progressPhaseBar->node->SetActive(false);
     window->swipeTip = AddHoldTip(root);
     window->doneButton = AddButton(root, "Done", Bottom({0, 170}, BUTTON_SIZE), "DONE");

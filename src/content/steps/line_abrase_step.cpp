@@ -1,6 +1,7 @@
-// The spoon grind: the cut spoon lies on a padded rest with its top up, its length across the view, and the
-// grinder swings along it from above. The guide is a dashed line along the spoon's near side at the height
-// that the grind should leave.
+// The spoon grind: the cut spoon lies on a padded rest with its top up, its length across the view, seen
+// from above and a little along it so that its top, which the grind takes down, shows as a face rather than
+// an edge; the grinder swings along it from above. The guide is a dashed line along the spoon's near side at
+// the height that the grind should leave.
 #include "steps/abrase/line_abrase_step.h"
 #include "content/kit/effects.h"
 #include "content/kit/materials.h"
@@ -91,11 +92,13 @@ Ref<Node> LineAbraseStepTemplate() {
     AddPart(guide, "Dashes", DashedLine(CUT_LENGTH, 30), Unlit(WHITE));
     step->correctCutlineProjector = guide;
 
-    constexpr float PITCH = 38, DISTANCE = 0.45f;
-    const Vec3 lookAt{0, REST_TOP + 0.02f, 0};
-    const Vec3 forward{std::cos(glm::radians(PITCH)), -std::sin(glm::radians(PITCH)), 0};
+    // Centred on the grinder rather than on the handle's middle, which lies under it and a little behind.
+    constexpr float PITCH = 56, YAW = 64, DISTANCE = 0.42f;
+    const Vec3 lookAt{0.012f, REST_TOP + 0.012f, -0.025f};
+    const float p = glm::radians(PITCH), y = glm::radians(YAW);
+    const Vec3 forward{std::sin(y) * std::cos(p), -std::sin(p), std::cos(y) * std::cos(p)};
     Ref<VirtualCamera> camera =
-        AddWith<VirtualCamera>(root, "Camera", {lookAt - DISTANCE * forward, {PITCH, 90, 0}});
+        AddWith<VirtualCamera>(root, "Camera", {lookAt - DISTANCE * forward, {PITCH, YAW, 0}});
     camera->fieldOfView = 40;
     camera->blendSeconds = 0.8f;
     step->virtualCamera = camera;

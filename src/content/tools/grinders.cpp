@@ -68,12 +68,21 @@ Ref<Node> BenchGrinder() {
     const Shape cover = AlongX(Cylinder(R - 0.002f, 0.006f, 0.002f, 32)).Moved({W + 0.006f, R, 0});
     const Shape motor = AlongX(Cylinder(0.03f, 0.06f, 0.01f, 28)).Moved({W + 0.04f, R + 0.012f, 0});
     const Shape post = RoundedBox({0.02f, 0.07f, 0.03f}, 0.006f).Moved({W + 0.04f, R + 0.07f, 0});
-    grinder.Paint("Body",
-                  guard.Tinted(GO_GREEN) + cover.Tinted(GO_GREEN) + motor.Tinted(INK) + post.Tinted(INK));
-    AddPart(grinder.root, "Shield",
-            RoundedBox({0.002f, 0.022f, 0.06f}, 0.001f, 1)
-                .Turned({0, 0, -35})
-                .Moved({-0.012f, 2 * R + 0.018f, 0}),
+    // The eye shield: a pane of glass in a frame, held over the guard by an arm at each end; the frame and
+    // the arms are of the body, and drawn with it.
+    const auto overGuard = [&](const Shape& part) {
+        return part.Turned({0, 0, -35}).Moved({-0.012f, 2 * R + 0.018f, 0});
+    };
+    Shape frame, arms;
+    for (float side : {-1.f, 1.f}) {
+        frame += RoundedBox({0.0035f, 0.003f, 0.064f}, 0.001f).Moved({0, side * 0.0115f, 0});
+        frame += RoundedBox({0.0035f, 0.026f, 0.003f}, 0.001f).Moved({0, 0, side * 0.0315f});
+        arms += Limb({-0.0186f, 2 * R + 0.0086f, side * 0.0315f}, {0, 2 * R - 0.002f, side * 0.03f}, 0.0016f,
+                     0.002f);
+    }
+    grinder.Paint("Body", guard.Tinted(GO_GREEN) + cover.Tinted(GO_GREEN) + motor.Tinted(INK) +
+                              post.Tinted(INK) + overGuard(frame).Tinted(INK) + arms.Tinted(INK));
+    AddPart(grinder.root, "Shield", overGuard(RoundedBox({0.002f, 0.022f, 0.06f}, 0.001f, 1)),
             Glass(SKY, 0.2f));
     return grinder.root;
 }

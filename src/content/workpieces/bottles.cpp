@@ -21,7 +21,7 @@ using namespace kit;
 constexpr float THICKNESS = 0.0024f;
 // The cut piece is a jewel of thick glass, seen square on: its face shows more of the tint than a bottle's
 // wall.
-constexpr float PIECE_FACE = 0.55f;
+constexpr float PIECE_FACE = 0.4f;
 constexpr float LIP = 0.008f;
 constexpr int AROUND = 8;
 constexpr int UP_ROWS = 5;

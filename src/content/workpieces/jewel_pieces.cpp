@@ -30,6 +30,9 @@ constexpr float BEVEL = 0.0022f;
 // How rough the glass is before polishing: how far its surface strays, and how much its shading wavers.
 constexpr float ROUGHNESS = 0.0011f;
 constexpr float SHADING_WAVER = 0.45f;
+// How far in from its edge a polished face's shading curves, and how steeply it falls to the rim.
+constexpr float CUSHION_WIDTH = 0.009f;
+constexpr float CUSHION_TILT = 1.4f;
 // The frost goes vertex by vertex as the sander takes them in, so the faces need vertices inside them too,
 // well closer together than the sander is wide.
 constexpr float POLISH_EDGE = 0.004f;
@@ -77,9 +80,40 @@ Vec3 Stray(Vec3 p) {
            1.5f;
 }
 
+// The nearest point of the outline to a point inside it.
+Vec2 NearestOnOutline(const Outline& outline, Vec2 p) {
+    Vec2 nearest = outline.front();
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        const float length = glm::dot(b - a, b - a);
+        const float share = length > 0 ? glm::clamp(glm::dot(p - a, b - a) / length, 0.f, 1.f) : 0.f;
+        const Vec2 on = glm::mix(a, b, share);
+        if (glm::distance(p, on) < glm::distance(p, nearest)) nearest = on;
+    }
+    return nearest;
+}
+
+// A flat face shows one colour from edge to edge and reads as a painted disc: each face is shaded as a
+// cushion that curves down to the rim, so that the glass brightens towards its edge and the room's lights
+// slide across it as it turns. Its shape stays flat, as the sander polishes what lies within its reach.
+void Cushion(MeshData& data, const Outline& outline) {
+    for (size_t i = 0; i < data.vertices.size(); ++i) {
+        const Vec3 p = data.vertices[i];
+        Vec3& normal = data.normals[i];
+        if (std::abs(normal.z) < 0.7f) continue;
+        const float side = normal.z > 0 ? 1.f : -1.f;
+        const Vec2 nearest = NearestOnOutline(outline, Vec2(p));
+        const float inward = glm::distance(Vec2(p), nearest);
+        const float share = std::min(inward / CUSHION_WIDTH, 1.f);
+        const Vec2 outward = inward > 1e-6f ? (nearest - Vec2(p)) / inward : Vec2(0);
+        normal = Normalized(Vec3(outward * CUSHION_TILT * (1 - share), side));
+    }
+}
+
 // The polished shape, with the rough one as its base and the way to the polished one as blend shape 0.
 Asset<Mesh> RoughAndPolished(const Outline& outline) {
     MeshData polished = ToMeshData({Extrude(outline, T, BEVEL).Refined(POLISH_EDGE)});
+    Cushion(polished, outline);
     MeshData rough = polished;
     BlendShape toPolished{.name = "Polished"};
     for (size_t i = 0; i < rough.vertices.size(); ++i) {

@@ -1,3 +1,4 @@
+#include "content/kit/palette.h"
 #include "content/shell/sound.h"
 #include "platform/render/screen.h"
 #include "platform/storage/files.h"
@@ -5,6 +6,7 @@
 #include "progression/customers/customer_window.h"
 #include "shell/utilities/texture_asset_utils.h"
 #include "shell/windows/ui_manager.h"
+#include "support/pictures.h"
 #include "support/progression_test.h"
 
 namespace bauble {
@@ -63,6 +65,27 @@ TEST_F(PhotoAlbumTest, TheFourthDayShowsTheThreeEarlierJewelsNewestFirstAndADama
     RunSeconds(0.2f);
     EXPECT_TRUE(album->detail->photo->node->IsActive());
     EXPECT_EQ(album->detail->photo->texture->Width(), 8);
+}
+
+TEST_F(PhotoAlbumTest, AnEmptyDayShowsWhereItsJewelWillBeAndAPhotoCoversThat) {
+    StartPictures();
+    TextureAssetUtils::SavePhoto(Texture(8, 8), "2");
+    const Ref<PhotoAlbumWindow> album = Open(3);
+    ASSERT_TRUE(album);
+    const std::vector<Ref<PhotoItem>> cells = album->scrollRoot->node->GetAllInChildren<PhotoItem>();
+    const Asset<Texture> picture = TakePicture("album_empty_days");
+    // The share of a cell drawn in the colour of the jewel's place.
+    const auto drawnPlace = [&](Ref<PhotoItem> cell) {
+        const Rect box = UiRect::Of(cell->node)->ScreenRect();
+        int inPlace = 0, all = 0;
+        for (int x = int(box.min.x); x < int(box.max.x); ++x) {
+            for (int y = int(box.min.y); y < int(box.max.y); ++y, ++all)
+                inPlace += ColorDistance(picture->GetPixel(x, y), kit::Darker(kit::LILAC, 0.12f)) < 0.05f;
+        }
+        return float(inPlace) / float(std::max(all, 1));
+    };
+    EXPECT_GT(drawnPlace(cells[1]), 0.04f) << "an empty day";
+    EXPECT_LT(drawnPlace(cells[0]), 0.01f) << "a day with its photo";
 }
 
 TEST_F(PhotoAlbumTest, TheMarkShowsUntilTheAlbumIsOpenedOnceAcrossLaunches) {

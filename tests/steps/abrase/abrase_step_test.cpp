@@ -8,6 +8,7 @@
 #include "shell/sound/sound_manager.h"
 #include "shell/windows/ui_manager.h"
 #include "support/cut_nut.h"
+#include "support/hud_clearance.h"
 #include "support/pictures.h"
 #include "support/progression_test.h"
 
@@ -152,6 +153,25 @@ TEST_P(AbraseStepTest, LaterDaysEndWithDoneAndGrindingPastTheRingFailsWithTheFai
         if (!grind.perfect) {
             EXPECT_NEAR(OutsideRadius(*nut->GetMesh()), grind.depth, 0.0008f);
         }
+        step->node->Destroy();
+        nut->node->Destroy();
+        RunFrames();
+    }
+}
+
+// The nut as the cut leaves it, its corners still on, stands clear of the phase bar under it and of the
+// day's title on a tall, a common and a wide screen.
+TEST_P(AbraseStepTest, TheNutStandsClearOfThePhaseBarOnEveryScreenShape) {
+    for (const Vec2& size : {Vec2(540, 1260), Vec2(540, 960), Vec2(720, 960)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        StartPictures(int(size.x), int(size.y));
+        StartStep(0);
+        RunSeconds(1);
+        const Ref<Node> bar = step->Window()->progressPhaseBar->node;
+        ASSERT_TRUE(bar->IsShown());
+        const Ref<MainWindow> hud = UIManager::Instance()->GetMainWindow().As<MainWindow>();
+        EXPECT_EQ(CoveredByTool(*hud, nut->node, {bar}), "");
+        TakePicture(fmt::format("grind_layout_{}x{}", size.x, size.y));
         step->node->Destroy();
         nut->node->Destroy();
         RunFrames();

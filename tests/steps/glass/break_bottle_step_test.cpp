@@ -76,6 +76,40 @@ TEST_P(BreakBottleStepTest, EveryHammerBreaksTheBottleInThreeBlowsEachFreeingSha
     }
 }
 
+// The bottle is the hero of its step: whole on the screen, neither lost in it nor filling it from edge to
+// edge, from a tall screen to a wide one.
+TEST_P(BreakBottleStepTest, TheWholeBottleFitsAcrossEveryScreenShape) {
+    for (const Vec2& size : {Vec2(540, 1260), Vec2(540, 960), Vec2(720, 960)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        StartPictures(int(size.x), int(size.y));
+        const Ref<JewelObjective> glass = Workpiece(GetParam());
+        const Ref<BreakBottleStep> step = AddStep<BreakBottleStep>("BreakBottleStep");
+        Run(step, glass->node);
+        ASSERT_TRUE(RunUntil([&] { return step->Hammer() && step->Hammer()->IsEnabled(); }, 3));
+        Watch(step);
+        RunSeconds(1.5f);
+        float left = INFINITY, right = -INFINITY;
+        for (Ref<MeshRenderer> shard : step->BrokenBottle()->Model->GetAllInChildren<MeshRenderer>()) {
+            const Bounds bounds = shard->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const float x = OnScreen({corner & 1 ? bounds.max.x : bounds.min.x,
+                                          corner & 2 ? bounds.max.y : bounds.min.y,
+                                          corner & 4 ? bounds.max.z : bounds.min.z})
+                                    .x;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        EXPECT_GE(left, 0);
+        EXPECT_LE(right, size.x);
+        EXPECT_GT(right - left, 0.35f * size.x);
+        EXPECT_LT(right - left, 0.8f * size.x);
+        step->node->Destroy();
+        glass->node->Destroy();
+        RunFrames();
+    }
+}
+
 using HammerHoldTest = BreakBottleStepTest;
 
 // A finger kept down after a blow holds the hammer at the end of its way, and the place is done only once it

@@ -20,9 +20,9 @@ constexpr int POPUP_ORDER = 10;
 Ref<PhotoItem> AddCellPrototype(Ref<Node> parent) {
     Ref<Button> cell = AddBlankButton(parent, "PhotoItem", Middle({}, CELL_SIZE), CREAM);
     Ref<PhotoItem> item = cell->node->Add<PhotoItem>();
-    // What an empty day shows: a frame waiting for its jewel.
+    // What an empty day shows: a frame waiting for its jewel, with the jewel's place drawn in it.
     AddPanel(cell->face, "Empty", Cover({22, 22}), Lighter(LILAC, 0.45f), 26);
-    AddPicture(cell->face, "Ring", Middle({0, 20}, {120, 120}), "ui/ring")->color = WHITE.WithAlpha(0.7f);
+    AddPicture(cell->face, "Ring", Middle({0, 6}, {190, 190}), "ui/jewel_slot")->color = Darker(LILAC, 0.12f);
     item->photoBg = AddPanel(cell->face, "Frame", Cover({16, 16}), WHITE, 28);
     item->photo = AddRect(cell->face, "Photo", {{0, 0}, {1, 1}, {0, 30}, {-44, -104}})->node->Add<RawImage>();
     item->photo->raycastTarget = false;

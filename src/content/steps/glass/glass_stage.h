@@ -8,8 +8,9 @@ namespace bauble::glass {
 
 // The bottle's place on the mat: its origin.
 inline const Vec3 BOTTLE_PLACE{0, stage::BENCH_TOP, 0};
-// Over the bottle, far enough back that the hammer's raised head stays in view.
-inline const kit::Pose BOTTLE_VIEW{{-0.66f, 0.675f, -0.01f}, {13, 90, 0}};
+// Over the bottle, far enough back that the hammer's raised head stays in view and that the bottle leaves
+// room at the edges of a tall screen.
+inline const kit::Pose BOTTLE_VIEW{{-0.86f, 0.721f, -0.01f}, {13, 90, 0}};
 inline constexpr float BOTTLE_FIELD_OF_VIEW = 40;
 
 // The glass piece's place, facing the camera, and the camera close before it.
