@@ -51,11 +51,17 @@ void waitUntilWritten(std::unique_lock<std::mutex>& lock, const Path& path) {
     changed.wait(lock, [&] { return !isComing(path); });
 }
 
+bool isOnDisk(const Path& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+// Moves the file that is on the disk, whatever the writer has in hand for it.
 bool moveAside(const Path& path) {
     std::unique_lock lock(moving);
-    if (!Exists(path)) return true;
+    if (!isOnDisk(path)) return true;
     Path bad = withSuffix(path, ".bad");
-    for (int number = 2; Exists(bad); ++number) bad = withSuffix(path, fmt::format(".{}.bad", number));
+    for (int number = 2; isOnDisk(bad); ++number) bad = withSuffix(path, fmt::format(".{}.bad", number));
 
     if (rename(path.c_str(), bad.c_str()) != 0) {
         const int error = errno;
@@ -138,8 +144,7 @@ bool Exists(const Path& path) {
         const std::lock_guard lock(guard);
         if (isComing(path)) return true;
     }
-    std::error_code ignored;
-    return fs::exists(path, ignored);
+    return isOnDisk(path);
 }
 
 bool CreateFolder(const Path& folder) {
