@@ -17,7 +17,13 @@ void NutRingScene() {
     AddRingEnding(*controller);
 }
 
-const Registration content([] { Assets::AddScene("Scenes/Levels/NutRing", NutRingScene); });
+const Registration content([] {
+    Assets::AddScene("Scenes/Levels/NutRing", NutRingScene);
+    // The first day loads this scene beside the counter's room: its steps are built while the bar fills.
+    for (const char* key :
+         {"ChooseObjectiveStep", NutStepController::CUT_STEP_KEY, NutStepController::ABRASE_STEP_KEY})
+        Assets::BuildAhead(key);
+});
 
 }  // namespace
 }  // namespace bauble

@@ -1,6 +1,7 @@
 #include "platform/base/log.h"
 
 #include <cstdio>
+#include <mutex>
 
 #include "platform/base/event.h"
 
@@ -8,6 +9,8 @@ namespace bauble {
 namespace {
 
 int faultCount = 0;
+// Lines may come from any thread, and go out one at a time; a listener that logs adds its line in turn.
+std::recursive_mutex writing;
 
 }  // namespace
 
@@ -18,6 +21,7 @@ Event<LogLevel, std::string_view>& Log::Written() {
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
+    const std::lock_guard lock(writing);
     if (level == LogLevel::Fault)
         std::fprintf(stderr, "Fault: %.*s\n", static_cast<int>(text.size()), text.data());
     Written().Raise(level, text);

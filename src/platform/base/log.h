@@ -16,8 +16,9 @@ enum class LogLevel { Info, Warning, Error, Fault };
 
 namespace Log {
 
+// From any thread: lines are written one at a time.
 void Write(LogLevel level, std::string_view text);
-// Raised for every line. Faults also go to the terminal.
+// Raised for every line, on the thread that wrote it. Faults also go to the terminal.
 Event<LogLevel, std::string_view>& Written();
 
 template <class... Args>

@@ -109,10 +109,14 @@ Asset<Texture> Texture::Clone() const {
 }
 
 std::vector<uint8_t> Texture::EncodePng() const {
-    if (format == TextureFormat::RGBA8) return PngCodec::Encode(width, height, Bytes());
+    if (format == TextureFormat::RGBA8) return EncodePng(width, height, Bytes());
     Texture converted(width, height);
     converted.SetPixels(GetPixels());
     return converted.EncodePng();
+}
+
+std::vector<uint8_t> Texture::EncodePng(int width, int height, std::span<const uint8_t> rgba) {
+    return PngCodec::Encode(width, height, rgba);
 }
 
 Asset<Texture> Texture::DecodePng(std::span<const uint8_t> png) {

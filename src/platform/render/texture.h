@@ -59,6 +59,8 @@ public:
 
     Asset<Texture> Clone() const;
     std::vector<uint8_t> EncodePng() const;
+    // Of RGBA8 pixels laid out as Bytes gives them. It touches no texture, so any thread may call it.
+    static std::vector<uint8_t> EncodePng(int width, int height, std::span<const uint8_t> rgba);
     // Empty when the bytes are no PNG.
     static Asset<Texture> DecodePng(std::span<const uint8_t> png);
     // Changes decoded RGBA8 pixels in place: the bytes, the width and the height.

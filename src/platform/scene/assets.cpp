@@ -26,6 +26,8 @@ struct Catalogue {
     std::vector<std::string> missing;
     // Holds every node that a builder other than a scene's has made.
     Scene templates;
+    // Templates to build before they are needed, in order.
+    std::vector<std::string> ahead;
 };
 
 // Content registers itself before main, so this is made on first use.
@@ -106,6 +108,20 @@ void AddTemplate(std::string key, std::function<Ref<Node>()> build) {
 Ref<Node> LoadTemplate(std::string_view key) { return FindTemplate(key, true); }
 
 Ref<Node> TryLoadTemplate(std::string_view key) { return FindTemplate(key, false); }
+
+void BuildAhead(std::string key) { TheCatalogue().ahead.push_back(std::move(key)); }
+
+bool BuildOneAhead() {
+    Catalogue& catalogue = TheCatalogue();
+    const ByKey<std::shared_ptr<void>>& built = catalogue.shelves[typeid(Node)].built;
+    std::erase_if(catalogue.ahead, [&](const std::string& key) { return built.contains(key); });
+    if (catalogue.ahead.empty()) return false;
+    const std::string key = catalogue.ahead.front();
+    catalogue.ahead.erase(catalogue.ahead.begin());
+    // One that fails is told now, and again when it is needed.
+    Faults::Guard(key, [&] { FindTemplate(key, true); });
+    return true;
+}
 
 std::vector<std::string> TemplateKeys() {
     std::vector<std::string> keys;

@@ -59,6 +59,10 @@ Asset<T> Load(std::string_view key) {
 // A template never wakes and is never drawn: Instantiate it.
 Ref<Node> LoadTemplate(std::string_view key);
 
+// Marks a template to be built before it is first needed, in frames that have time for it.
+void BuildAhead(std::string key);
+// Builds the next template so marked that is not built yet; false when none is left.
+bool BuildOneAhead();
 // As the two above, for a key that may well not exist.
 template <class T>
 Asset<T> TryLoad(std::string_view key) {

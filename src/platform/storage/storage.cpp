@@ -35,6 +35,8 @@ Storage::Storage(const Files::Path& folder) : logFile(folder / "game.log", KEPT_
 }
 
 Storage::~Storage() {
+    // While the folder is still this process's.
+    Files::FinishWrites();
     Prefs::Close();
     Files::SetDataFolder({});
 }

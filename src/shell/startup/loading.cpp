@@ -1,5 +1,8 @@
 #include "shell/startup/loading.h"
 
+#include <utility>
+
+#include "platform/scene/assets.h"
 #include "platform/sdk/sdk.h"
 #include "platform/storage/prefs.h"
 #include "platform/tweens/tween.h"
@@ -33,7 +36,14 @@ Routine Loading::LoadMainScene() {
     const Flag isDone;
     Tween::Value(node, 0, 1, FILL_SECONDS, [this](float t) { UpdateValue(t); }).OnComplete(isDone.Setter());
 
-    co_await WaitUntil([&] { return isDone.IsSet() && asyncLoad->progress >= SceneLoad::READY; });
+    // While the bar fills, the templates that the first frames of play need are built, one a frame, but not
+    // in the frame that built the main scene, which is long already.
+    for (bool wasReady = false;;) {
+        co_await NextFrame();
+        const bool isReady = asyncLoad->progress >= SceneLoad::READY;
+        if (isDone.IsSet() && isReady) break;
+        if (std::exchange(wasReady, isReady)) Assets::BuildOneAhead();
+    }
     asyncLoad->allowActivation = true;
     co_await WaitSeconds(HANDOVER_SECONDS);
 

@@ -35,9 +35,21 @@ Asset<Texture> readPhoto(const std::string& path) {
 
 void SavePhoto(const Texture& texture, const std::string& fileName) {
     const std::string path = GetTexturePath(fileName);
-    const std::vector<uint8_t> png = texture.EncodePng();
     Log::Info("照片保存至:{}", path);
-    Files::Write(path, {reinterpret_cast<const char*>(png.data()), png.size()});
+    // Encoding and the disk's syncs take longer than a frame, so the file layer's writer does them; the album
+    // reads the new photo even before it is on the disk.
+    std::vector<uint8_t> rgba;
+    if (texture.Format() == TextureFormat::RGBA8) {
+        rgba.assign(texture.Bytes().begin(), texture.Bytes().end());
+    } else {
+        Texture converted(texture.Width(), texture.Height());
+        converted.SetPixels(texture.GetPixels());
+        rgba.assign(converted.Bytes().begin(), converted.Bytes().end());
+    }
+    Files::WriteSoon(path, [width = texture.Width(), height = texture.Height(), rgba = std::move(rgba)] {
+        const std::vector<uint8_t> png = Texture::EncodePng(width, height, rgba);
+        return std::string(png.begin(), png.end());
+    });
 }
 
 Routine LoadTextrue(std::string fileName, std::function<void(Asset<Texture>)> callback) {

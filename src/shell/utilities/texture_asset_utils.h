@@ -11,7 +11,8 @@ namespace bauble::TextureAssetUtils {
 // The album's folder in the data folder.
 inline constexpr const char* SHELL_KIT_PATH = "BAUBLE_WORKS";
 
-// Replaces an earlier photo of that name atomically.
+// Replaces an earlier photo of that name atomically, on the file layer's writer: the caller waits for neither
+// the encoding nor the disk, and the photo reads back at once.
 void SavePhoto(const Texture& texture, const std::string& fileName);
 // Takes a few frames, and calls back only if there is such a photo, which is decoded when first drawn or
 // read. A damaged one is kept as ".bad": at once when it is no picture, else when it is decoded, and it then

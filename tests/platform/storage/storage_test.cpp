@@ -1,8 +1,15 @@
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <future>
+#include <sstream>
 
 #include "platform/storage/prefs.h"
 #include "support/game_test.h"
+#include "support/temporary_folder.h"
 
 namespace bauble {
 namespace {
@@ -127,6 +134,69 @@ TEST_F(StorageTest, TheLogGoesToItsFile) {
     RunSeconds(2);
     Log::Warning("hot");
     EXPECT_THAT(read("game.log"), Optional(HasSubstr("2021-03-05 12:00:02 warning: hot\n")));
+}
+
+// What the disk holds, whatever the file layer has in hand.
+std::string OnDisk(const Files::Path& path) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(path).rdbuf();
+    return bytes.str();
+}
+
+TEST_F(StorageTest, AFileWrittenSoonReadsAsNewAtOnceAndFilesAreWrittenInTheOrderGiven) {
+    write("photo", "old");
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    Files::WriteSoon(dataFolder.path / "photo", [released] {
+        released.wait();
+        return std::string("new");
+    });
+    Files::WriteSoon(dataFolder.path / "other", [] { return std::string("other"); });
+    // Held back: the disk has the old content, and the game sees the files as they will be.
+    EXPECT_EQ(OnDisk(dataFolder.path / "photo"), "old");
+    EXPECT_FALSE(std::filesystem::exists(dataFolder.path / "other"));
+    EXPECT_TRUE(Files::Exists(dataFolder.path / "other"));
+    release.set_value();
+    EXPECT_EQ(read("photo"), "new");
+    // A plain write of a file on its way waits for it, and so is the one that stays.
+    write("photo", "newest");
+    Files::FinishWrites();
+    EXPECT_EQ(OnDisk(dataFolder.path / "photo"), "newest");
+    EXPECT_EQ(OnDisk(dataFolder.path / "other"), "other");
+
+    // Bytes that cannot be made leave the old content, and say why in the log.
+    Files::WriteSoon(dataFolder.path / "photo",
+                     []() -> std::string { throw std::runtime_error("no pixels"); });
+    EXPECT_EQ(read("photo"), "newest");
+    Files::FinishWrites();
+    EXPECT_THAT(logLines, testing::Contains(HasSubstr("no pixels")));
+}
+
+TEST(FilesTest, AKillAtAnyMomentOfAWriteLeavesTheOldFileOrTheNewWhole) {
+    const TemporaryFolder folder;
+    const Files::Path path = folder.path / "photo.png";
+    // Large enough that a write takes a while.
+    constexpr size_t SIZE = 4 << 20;
+    const std::string first(SIZE, 'a'), second(SIZE, 'b');
+    ASSERT_TRUE(Files::Write(path, first));
+    constexpr int KILLS = 12;
+    constexpr useconds_t APART = 1500;
+    for (int kill = 0; kill < KILLS; ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) {
+                Files::WriteSoon(path, [&, i] { return i % 2 == 0 ? second : first; });
+                Files::FinishWrites();
+            }
+        }
+        usleep(kill * APART);
+        ::kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        const std::string left = Files::Read(path).value_or("");
+        ASSERT_TRUE(left == first || left == second)
+            << "a kill after " << kill * APART << " µs left " << left.size() << " bytes";
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "platform/base/time.h"
 #include "platform/storage/prefs.h"
 #include "shell/startup/loading.h"
 #include "support/game_test.h"
@@ -45,6 +46,33 @@ TEST_F(StartupTest, MainWakesBehindAFullBarAndTheSdkIsSetUpLast) {
     EXPECT_FALSE(loading);
     EXPECT_EQ(Scenes::Active(), "Scenes/Main");
     EXPECT_THAT(sdk.History(), testing::ElementsAre("setup"));
+}
+
+TEST_F(StartupTest, TheTemplatesMarkedAheadAreBuiltOneAFrameWhileTheBarFillsAndNotWithTheMainScene) {
+    int64_t mainBuilt = -1;
+    Assets::AddScene("Scenes/Main", [&] {
+        mainBuilt = Time::FrameCount();
+        Node::Create("Counter");
+    });
+    std::vector<int64_t> built;
+    for (const std::string key : {"Ahead/First", "Ahead/Broken", "Ahead/Second"}) {
+        Assets::AddTemplate(key, [&built, key] {
+            if (key == "Ahead/Broken") throw std::runtime_error("no mesh");
+            built.push_back(Time::FrameCount());
+            return Node::Create(key);
+        });
+        Assets::BuildAhead(key);
+    }
+    // The broken one is told once, and the game starts all the same.
+    expectedFaults = 1;
+    Scenes::Load("Scenes/Loading");
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Scenes::FindNode("Counter")); }));
+    ASSERT_EQ(built.size(), 2u);
+    EXPECT_GT(built[0], mainBuilt);
+    EXPECT_EQ(built[1], built[0] + 2);
+    EXPECT_FALSE(Assets::BuildOneAhead());
+    EXPECT_TRUE(Assets::LoadTemplate("Ahead/First"));
+    EXPECT_EQ(built.size(), 2u);
 }
 
 TEST_F(StartupTest, TheLauncherNeitherMigratesNorSetsUp) {

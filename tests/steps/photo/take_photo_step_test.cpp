@@ -275,7 +275,9 @@ TEST_F(TakePhotoStepTest, APhotoThatCannotBeWrittenIsLoggedAndTheLevelStillFinis
     // A file where the album's folder should be.
     Files::Write(Files::DataFolder() / TextureAssetUtils::SHELL_KIT_PATH, "not a folder");
     const Ref<TakePhotoWindow> window = OpenButtons(0, 2);
+    Files::FinishWrites();
     EXPECT_FALSE(Files::Exists(TextureAssetUtils::GetTexturePath("0")));
+    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("Cannot create")));
     Tap(window->btn_next);
     ASSERT_TRUE(RunUntil([&] { return Level()->photoEnded; }, 4));
     EXPECT_TRUE(Finished());

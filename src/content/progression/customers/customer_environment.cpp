@@ -59,6 +59,7 @@ Asset<CustomersGlobalData> GlobalData() {
 
 const Registration content([] {
     Assets::AddTemplate(CustomersManager::TEMPLATE_KEY, CustomerEnvironment);
+    Assets::BuildAhead(CustomersManager::TEMPLATE_KEY);
     Assets::Add<CustomersGlobalData>(CustomersGlobalData::KEY, GlobalData);
 });
 

@@ -206,6 +206,8 @@ void AddFigures(const std::array<std::string_view, N>& names, const std::array<L
         Assets::AddTemplate(TemplateKey(names[i]), [name = names[i], look = looks[i]] {
             return BuildFigure(std::string(name), look());
         });
+        // The line at the counter is made in the first frames of play, of names not known until then.
+        Assets::BuildAhead(TemplateKey(names[i]));
     }
 }
 
