@@ -132,6 +132,7 @@ std::string FindSceneKey(std::string_view name) {
 void RunSceneBuilder(Scene& scene) { Scenes::BuildInto(scene, TheCatalogue().scenes.at(scene.key)); }
 
 const std::vector<std::string>& Missing() { return TheCatalogue().missing; }
+void ForgetMissing() { TheCatalogue().missing.clear(); }
 
 void ReleaseAll() {
     Lifecycle::DestroyNow(TheCatalogue().templates.roots);

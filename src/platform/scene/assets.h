@@ -70,6 +70,8 @@ std::vector<std::string> TemplateKeys();
 
 // Every key that was asked for and not found.
 const std::vector<std::string>& Missing();
+// For tests, each of which begins with none missed.
+void ForgetMissing();
 
 // Builds every key, wakes nothing, and describes each missing asset, unset field and failed builder.
 std::vector<std::string> Verify();
