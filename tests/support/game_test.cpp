@@ -17,13 +17,14 @@ namespace bauble {
 
 namespace {
 
-// What an earlier test in this process would have left: the clock, the fingers, the screen, the missed
-// assets, the sound player's note that the game had closed, and what the game keeps for the process.
+// What an earlier test in this process would have left: the clock, the fingers, the screen, the content it
+// replaced and the assets it missed, the sound player's note that the game had closed, and what the game
+// keeps for the process.
 void ForgetTheLastGame() {
     Time::Restart();
     Input::Restart();
     Screen::SetSize(540, 960);
-    Assets::ForgetMissing();
+    Assets::BeginAfresh();
     SoundManagerPlayer::SetApplicationIsQuitting(false);
     GameController::retryType.clear();
     GameController::isInvokedShowBanner = false;

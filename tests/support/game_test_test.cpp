@@ -3,7 +3,9 @@
 #include "platform/base/time.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
+#include "platform/scene/assets.h"
 #include "progression/coins/daily_reward_save.h"
+#include "progression/hud/main_window.h"
 #include "shell/sound/sound_manager_player.h"
 
 namespace bauble {
@@ -13,6 +15,7 @@ namespace {
 class OneGame : public GameTest {
 public:
     void TestBody() override {}
+    using GameTest::expectedMissingAssets;
     using GameTest::RunFrames;
 };
 
@@ -26,6 +29,9 @@ TEST(GameTestTest, AGameAfterAnotherInTheSameProcessBeginsAsTheFirst) {
         Screen::SetSize(768, 1024);
         ASSERT_TRUE(SoundManagerPlayer::Instance());
         DailyRewardSave::SetCoinCount(50);
+        Assets::AddTemplate("UI_MainWindow", [] { return Node::Create("Stand-in"); });
+        EXPECT_FALSE(Assets::LoadTemplate("Nowhere"));
+        first.expectedMissingAssets = 1;
     }
     OneGame second;
     EXPECT_EQ(Time::FrameCount(), 0);
@@ -34,6 +40,9 @@ TEST(GameTestTest, AGameAfterAnotherInTheSameProcessBeginsAsTheFirst) {
     EXPECT_EQ(Screen::Size(), Vec2(540, 960));
     EXPECT_TRUE(SoundManagerPlayer::Instance());
     EXPECT_EQ(DailyRewardSave::CoinCount(), 0);
+    EXPECT_THAT(Assets::Missing(), testing::IsEmpty());
+    // The HUD's own template again.
+    EXPECT_TRUE(Assets::LoadTemplate("UI_MainWindow")->Get<MainWindow>());
 }
 
 }  // namespace
