@@ -18,8 +18,8 @@
 namespace bauble {
 
 // The base of every test that runs frames. A test fails if it ends with a fault or a missing asset that it
-// did not announce. Much of the game's state lives for the process, so run one test per process, as CTest
-// does.
+// did not announce. Much of the game's state lives for the process: CTest runs one test per process, and
+// each test begins by clearing what an earlier one in the same process would have left.
 class GameTest : public testing::Test {
 protected:
     GameTest();
@@ -48,6 +48,7 @@ protected:
     void ReopenStorage() { storage.emplace(dataFolder.path); }
 
 private:
+    int faultsBefore;
     Subscription logListener;
 };
 

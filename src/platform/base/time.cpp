@@ -33,4 +33,12 @@ void BeginFrame(float realSeconds) {
     ++frameCount;
 }
 
+void Restart() {
+    scale = 1;
+    delta = unscaledDelta = 0;
+    now = unscaledNow = 0;
+    frameCount = 0;
+    targetFrameRate = 0;
+}
+
 }  // namespace bauble::Time

@@ -25,5 +25,8 @@ void SetTargetFrameRate(int rate);
 
 // For the loop.
 void BeginFrame(float realSeconds);
+// For a game begun anew in the same process, as each test is: the clock and the frames start again from 0 at
+// normal speed.
+void Restart();
 
 }  // namespace bauble::Time

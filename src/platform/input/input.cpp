@@ -134,6 +134,8 @@ bool IsBlocked() { return state.blocked; }
 
 void Push(InputEvent event) { state.queue.push_back(std::move(event)); }
 
+void Restart() { state = State{}; }
+
 void BeginFrame() {
     state.frame = {};
     if (std::exchange(state.liftFingers, false)) {

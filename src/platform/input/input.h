@@ -62,6 +62,8 @@ bool IsBlocked();
 void Push(InputEvent event);
 // For the loop.
 void BeginFrame();
+// For a game begun anew in the same process, as each test is: no finger, key, text entry or block is left.
+void Restart();
 
 }  // namespace Input
 }  // namespace bauble

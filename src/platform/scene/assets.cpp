@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <typeindex>
 
 #include "platform/base/type_name.h"
@@ -148,6 +149,29 @@ std::string FindSceneKey(std::string_view name) {
 void RunSceneBuilder(Scene& scene) { Scenes::BuildInto(scene, TheCatalogue().scenes.at(scene.key)); }
 
 const std::vector<std::string>& Missing() { return TheCatalogue().missing; }
+
+void BeginAfresh() {
+    struct Registered {
+        std::map<std::type_index, std::pair<ByKey<detail::Builder>, std::vector<detail::Source>>> shelves;
+        ByKey<std::function<void()>> scenes;
+    };
+    static std::optional<Registered> registered;
+    Catalogue& catalogue = TheCatalogue();
+    catalogue.missing.clear();
+    if (!registered) {
+        registered.emplace();
+        for (const auto& [type, shelf] : catalogue.shelves)
+            registered->shelves[type] = {shelf.builders, shelf.sources};
+        registered->scenes = catalogue.scenes;
+        return;
+    }
+    catalogue.shelves.clear();
+    for (const auto& [type, kept] : registered->shelves) {
+        catalogue.shelves[type].builders = kept.first;
+        catalogue.shelves[type].sources = kept.second;
+    }
+    catalogue.scenes = registered->scenes;
+}
 
 void ReleaseAll() {
     Lifecycle::DestroyNow(TheCatalogue().templates.roots);

@@ -74,6 +74,9 @@ std::vector<std::string> TemplateKeys();
 
 // Every key that was asked for and not found.
 const std::vector<std::string>& Missing();
+// For tests, each of which begins with the content as it registered itself before main and with none missed:
+// the first call keeps the keys as they are, and each later one puts them back as they were then.
+void BeginAfresh();
 
 // Builds every key, wakes nothing, and describes each missing asset, unset field and failed builder.
 std::vector<std::string> Verify();

@@ -21,6 +21,9 @@ public:
     void OpenSkinShop();
     void SkinPurchase(int _ItemID, const std::string& _ItemName, int _coins);
 
+    // For a game begun anew in the same process, as each test is.
+    static void ForgetMiniLevels() { miniMissionId = 0; }
+
 private:
     static inline int miniMissionId = 0;
 };

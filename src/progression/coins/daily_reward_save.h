@@ -76,6 +76,9 @@ public:
     // Pays each claim up to the given day, counted from 1, that has not been paid yet.
     void PayClaims(int upToDay);
 
+    // For a game begun anew in the same process, as each test is: the balance is read again when asked.
+    static void ForgetCoinCount() { m_Coin = NOT_READ; }
+
 private:
     static constexpr int NOT_READ = -1;
     static inline int m_Coin = NOT_READ;

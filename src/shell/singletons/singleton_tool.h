@@ -25,6 +25,8 @@ public:
         }
         return *m_instance;
     }
+    // For a game begun anew in the same process, as each test is: the next call makes a new one.
+    static void Forget() { m_instance.reset(); }
 
 private:
     static inline std::unique_ptr<T> m_instance;

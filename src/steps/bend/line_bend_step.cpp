@@ -11,6 +11,7 @@
 #include "shell/sound/sound_manager.h"
 #include "shell/sound/sounds_clip.h"
 #include "shell/windows/ui_manager.h"
+#include "shell/windows/ui_utils.h"
 #include "steps/framework/objectives.h"
 
 namespace bauble {
@@ -206,7 +207,10 @@ Routine LineBendStep::touchScreen() {
     while (true) {
         time += TIME_STEP;
         bendAnimator->SetFloat(TIME_PARAMETER, time);
-        co_await WaitUntil([] { return Input::PointerPressed(); });
+        // A press on a window (the settings, say) is the window's, not a blow.
+        co_await WaitUntil([] {
+            return Input::PointerPressed() && !UIUtils::IsPointerOverUIObject(Input::PointerPosition());
+        });
         mainWindow->HideTips();
         isStroking = true;
         co_await bendMoveDown();

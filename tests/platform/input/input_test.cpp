@@ -7,6 +7,12 @@ namespace {
 
 using enum InputEvent::Kind;
 
+// No finger, key or block of an earlier test in the same process.
+class InputTest : public testing::Test {
+protected:
+    InputTest() { Input::Restart(); }
+};
+
 void Touch(InputEvent::Kind kind, Vec2 position, int64_t finger = 0) {
     InputEvent event;
     event.kind = kind;
@@ -15,7 +21,7 @@ void Touch(InputEvent::Kind kind, Vec2 position, int64_t finger = 0) {
     Input::Push(event);
 }
 
-TEST(InputTest, GesturesFasterThanAFrameAreSpreadOverFrames) {
+TEST_F(InputTest, GesturesFasterThanAFrameAreSpreadOverFrames) {
     Touch(Move, {5, 5});
     Touch(Press, {10, 10});
     Touch(Move, {20, 10});
@@ -36,7 +42,7 @@ TEST(InputTest, GesturesFasterThanAFrameAreSpreadOverFrames) {
     EXPECT_EQ(Input::PointerPosition(), Vec2(90, 90));
 }
 
-TEST(InputTest, ASecondFingerNeverMovesThePointer) {
+TEST_F(InputTest, ASecondFingerNeverMovesThePointer) {
     Touch(Press, {10, 10}, 1);
     Input::BeginFrame();
     Touch(Press, {50, 50}, 2);
@@ -59,7 +65,7 @@ TEST(InputTest, ASecondFingerNeverMovesThePointer) {
     EXPECT_EQ(Input::TouchCount(), 1);
 }
 
-TEST(InputTest, BlockingLiftsTheFingerAndSwallowsPresses) {
+TEST_F(InputTest, BlockingLiftsTheFingerAndSwallowsPresses) {
     Touch(Press, {10, 10});
     Input::BeginFrame();
     Input::SetBlocked(true);
@@ -77,7 +83,7 @@ TEST(InputTest, BlockingLiftsTheFingerAndSwallowsPresses) {
     EXPECT_FALSE(Input::PointerReleased());
 }
 
-TEST(InputTest, ARepeatingKeyTypesAgainButIsPressedOnce) {
+TEST_F(InputTest, ARepeatingKeyTypesAgainButIsPressedOnce) {
     InputEvent event;
     event.kind = KeyDown;
     event.key = Key::Backspace;

@@ -5,10 +5,14 @@ namespace bauble {
 namespace {
 
 using testing::ElementsAre;
-using SceneTest = GameTest;
-
 std::vector<std::string> calls;
 std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
+
+// What the probes of an earlier test in the same process noted as they died is not this test's.
+class SceneTest : public GameTest {
+protected:
+    SceneTest() { calls.clear(); }
+};
 
 class Probe : public Component {
     void Awake() override { note("awake"); }

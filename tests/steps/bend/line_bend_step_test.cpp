@@ -176,6 +176,27 @@ TEST_F(LineBendStepTest, TheEndsOfACorrectBendMeetOnOneRoundWithNoGapOrStep) {
     }
 }
 
+TEST_F(LineBendStepTest, TapsOnTheSettingsAreNoTapsToBend) {
+    const Ref<LineBendStep> step = Instantiate(Assets::LoadTemplate("LineBendStep"))->Get<LineBendStep>();
+    const Ref<Node> spoon = GroundSpoon(SPOONS[3]);
+    step->node->SetActive(true);
+    step->SetTarget(spoon);
+    const RoutineHandle run = step->StartRoutine(step->StartStep());
+    ASSERT_TRUE(RunUntil([&] { return step->skinnedMeshRenderer->node->IsShown(); }, 3));
+    const Ref<Node> hud = UIManager::Instance()->GetMainWindow()->node;
+    Tap(hud->Find("Gear"));
+    RunSeconds(1);
+    for (const char* toggle : {"Music", "Music", "Sounds", "Sounds"}) {
+        Tap(hud->Find(std::string("Settings/Card/") + toggle + "/Switch"));
+        RunSeconds(0.5f);
+    }
+    Tap(hud->Find("Settings/Card/Close"));
+    RunSeconds(1);
+    EXPECT_EQ(step->TouchValue(), 0);
+    EXPECT_FALSE(step->IsStroking());
+    EXPECT_TRUE(run.IsRunning());
+}
+
 TEST_F(LineBendStepTest, ASpoonTooLongToCloseAlwaysTakesTheIncorrectBend) {
     const Ref<LineBendStep> step = Instantiate(Assets::LoadTemplate("LineBendStep"))->Get<LineBendStep>();
     step->node->SetActive(true);
