@@ -27,6 +27,8 @@ struct DrawItem {
     // In pixels of the camera's target, from the bottom left.
     std::optional<Rect> scissor;
     bool castsShadow = false;
+    // What the shadow map draws instead of the mesh, all of it in place of the first submesh, when set.
+    const Mesh* shadowMesh = nullptr;
 };
 
 using DrawList = std::vector<DrawItem>;

@@ -40,6 +40,7 @@ void MeshRenderer::SubmitMesh(const Mesh& shape, DrawList& list) const {
         const int end = isOverlay ? shape.SubmeshCount() : slot + 1;
         item.material = materials[slot].Get();
         item.castsShadow = castsShadow && !isOverlay;
+        item.shadowMesh = &shape == mesh.Get() ? shadowMesh.Get() : nullptr;
         for (item.submesh = isOverlay ? 0 : slot; item.submesh < end; ++item.submesh) list.push_back(item);
     }
 }

@@ -13,6 +13,9 @@ public:
     std::vector<Asset<Material>> materials;
     // Only materials that write depth cast a full shadow; glass casts a faint one.
     bool castsShadow = true;
+    // A coarser version of the mesh, in one submesh, that casts its shadow in its place: the shadow map is
+    // far coarser than the screen. It must lie within the mesh, or the mesh would be shadowed by it.
+    OptionalAsset<Mesh> shadowMesh;
 
     // The first call puts a private copy in the place of the shared one. A copy of the node gets its own.
     Asset<Mesh> OwnMesh();
@@ -26,7 +29,7 @@ public:
 
     void Submit(const Camera& camera, DrawList& list) override;
 
-    COPIED_FIELDS(Drawable, mesh, materials, castsShadow)
+    COPIED_FIELDS(Drawable, mesh, materials, castsShadow, shadowMesh)
 
 protected:
     void OnCopied(const Component& original) override;

@@ -269,6 +269,20 @@ TEST_F(Drawing, PastelsStayTrueAndShadowsFallAtAnyScale) {
     EXPECT_THAT(SeenAt({}), LooksLike(BLACK));
 }
 
+TEST_F(Drawing, AShadowMeshCastsTheShadowInPlaceOfTheMesh) {
+    AddModel(kit::Quad({8, 8}).Turned({90, 0, 0}), kit::Matte(WHITE));
+    const Ref<MeshRenderer> ball = AddModel(kit::Sphere(0.5f).Moved({0, 0.8f, 0}), kit::Paint(RED));
+    camera->node->SetPosition({0, 4, -1});
+    camera->node->LookAt({});
+    const Vec3 underBall(0.8f, 0, 0.5f), aside(-1.2f, 0, 0.5f);
+    EXPECT_LT(SeenAt(underBall).g, 0.85f);
+    EXPECT_GT(SeenAt(aside).g, 0.95f);
+
+    ball->shadowMesh = kit::Sphere(0.5f).Moved({-2, 0.8f, 0}).ToMesh();
+    EXPECT_GT(SeenAt(underBall).g, 0.95f);
+    EXPECT_LT(SeenAt(aside).g, 0.85f);
+}
+
 TEST_F(Drawing, FogHidesWhatIsFarOnlyForTheCamerasThatSeeItsLayer) {
     constexpr Color PASTEL = Color::Hex(0xA8EDD5), FOG = Color::Hex(0xFFB5D0);
     const Vec3 near{-0.6f, 0, 0}, far{0.6f, 0, 46};

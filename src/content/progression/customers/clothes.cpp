@@ -31,7 +31,7 @@ Vec3 OnTorso(float around, float height, float lift = 0) {
 }
 
 Shape Band(float from, float to, float lift) {
-    constexpr int STEPS = 14;
+    const int STEPS = Sides(14);
     Outline profile;
     for (int i = 0; i <= STEPS; ++i) {
         const float height = Lerp(from, to, std::sin(PI / 2 * i / STEPS));
@@ -55,7 +55,8 @@ const Vec2 GOWN_HEM{0.33f, 0.07f};
 Shape Skirt(const Look& look, Vec2 hem) {
     constexpr int SIDES = 50;
     Path edge;
-    for (int i = 0; i < SIDES; ++i) edge.push_back(OnSkirt(360.f * i / SIDES, 1, hem));
+    const int edgeSides = Sides(SIDES);
+    for (int i = 0; i < edgeSides; ++i) edge.push_back(OnSkirt(360.f * i / edgeSides, 1, hem));
     const Shape cloth =
         Surface(SIDES, 8, [&](float u, float v) { return OnSkirt(360 * u, (1 - v) * (1 - v), hem); });
     return (cloth + cloth.InsideOut()).Tinted(look.bottom) +

@@ -55,7 +55,7 @@ float Hairline(Fringe fringe, float around) {
 // Hair over the scalp. Beside and behind the face it reaches `sideDown` and `napeDown`, and what lies below
 // the ears is drawn down by `drop`.
 Shape HairShell(Fringe fringe, float sideDown, float napeDown, float drop) {
-    constexpr int COLUMNS = 60, ROWS = 12;
+    const int COLUMNS = Sides(60), ROWS = Sides(12);
     std::vector<Path> rows(ROWS + 2);
     for (int column = 0; column < COLUMNS; ++column) {
         const float around = 360.f * column / COLUMNS - 180, away = std::abs(around);
