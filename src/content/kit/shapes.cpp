@@ -104,13 +104,11 @@ CoarseShapes::CoarseShapes() { ++coarseScopes; }
 
 CoarseShapes::~CoarseShapes() { --coarseScopes; }
 
-int Sides(int sides) { return coarseScopes > 0 ? std::max((sides + 1) / 2, std::min(sides, 6)) : sides; }
+int Sides(int sides) { return coarseScopes > 0 ? std::max((sides + 1) / 2, std::min(sides, 8)) : sides; }
 
 Shape Loft(const std::vector<Path>& rows, Ends ends) { return Grid(rows, ends).Smoothed(); }
 
 Shape Surface(int uSteps, int vSteps, const std::function<Vec3(float, float)>& pointAt) {
-    uSteps = Sides(uSteps);
-    vSteps = Sides(vSteps);
     std::vector<Path> rows(vSteps + 1);
     for (int v = 0; v <= vSteps; ++v) {
         for (int u = 0; u <= uSteps; ++u) rows[v].push_back(pointAt(float(u) / uSteps, float(v) / vSteps));

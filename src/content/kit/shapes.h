@@ -8,7 +8,7 @@
 namespace bauble::kit {
 
 // While one lives, the shapes that this thread makes have about half the sides and steps that they ask for,
-// and no fewer than six: a coarser version of each, its points still on the surface, for what needs less
+// and no fewer than eight: a coarser version of each, its points still on the surface, for what needs less
 // detail than the eye, such as a shadow.
 class CoarseShapes {
 public:

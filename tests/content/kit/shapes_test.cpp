@@ -81,7 +81,7 @@ TEST(ShapesTest, CoarseShapesHaveFewerSidesOnTheSameSurfaceWhileTheScopeLasts) {
     {
         const CoarseShapes coarser;
         EXPECT_EQ(Sides(24), 12);
-        EXPECT_EQ(Sides(8), 6);
+        EXPECT_EQ(Sides(12), 8);
         EXPECT_EQ(Sides(4), 4);
         coarse = make();
     }

@@ -55,8 +55,8 @@ const Vec2 GOWN_HEM{0.33f, 0.07f};
 Shape Skirt(const Look& look, Vec2 hem) {
     constexpr int SIDES = 50;
     Path edge;
-    const int edgeSides = Sides(SIDES);
-    for (int i = 0; i < edgeSides; ++i) edge.push_back(OnSkirt(360.f * i / edgeSides, 1, hem));
+    // Its pleats keep all their steps.
+    for (int i = 0; i < SIDES; ++i) edge.push_back(OnSkirt(360.f * i / SIDES, 1, hem));
     const Shape cloth =
         Surface(SIDES, 8, [&](float u, float v) { return OnSkirt(360 * u, (1 - v) * (1 - v), hem); });
     return (cloth + cloth.InsideOut()).Tinted(look.bottom) +
@@ -152,7 +152,7 @@ Shape SkirtDots() {
     Shape dots;
     for (int row = 0; row < 3; ++row) {
         for (int i = 0; i < 10; ++i)
-            dots += Sphere(0.017f, 8).Moved(OnSkirt(36 * i + 18 * row, 0.25f + 0.27f * row, SKIRT_HEM) *
+            dots += Sphere(0.017f, 6).Moved(OnSkirt(36 * i + 18 * row, 0.25f + 0.27f * row, SKIRT_HEM) *
                                             Vec3(0.97f, 1, 0.97f));
     }
     return dots;
@@ -176,8 +176,8 @@ Shape Cape(Color color) {
     const Shape cloth = Surface(24, 8, at).Tinted(color);
     Shape fur;
     for (int around = 52; around <= 308; around += 16)
-        fur += Sphere(0.045f, 8).Moved(OnTorso(float(around), 1.045f, 0.015f) + UP * 0.01f);
-    for (int i = 0; i <= 20; ++i) fur += Sphere(0.036f, 8).Moved(at(i / 20.f, 0));
+        fur += Sphere(0.045f, 6).Moved(OnTorso(float(around), 1.045f, 0.015f) + UP * 0.01f);
+    for (int i = 0; i <= 20; ++i) fur += Sphere(0.036f, 6).Moved(at(i / 20.f, 0));
     return cloth + cloth.InsideOut() + fur.Tinted(WHITE);
 }
 

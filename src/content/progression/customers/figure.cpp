@@ -19,6 +19,9 @@ constexpr float RING_SCALE = 2;
 // A necklace too, its chain lying over the shoulders and its piece on the upper chest, clear of the chin.
 constexpr float NECKLACE_SCALE = 1.4f;
 const Vec3 UPPER_CHEST{0, 0.9f, 0.12f};
+// Pixels to a metre under which a piece is drawn from its shadow's coarser look, as those at the back of the
+// line are: a customer at the counter shows nearly twice as large.
+constexpr float COARSE_BELOW = 280;
 
 // The look to show and the look to cast shadows with.
 struct Looks {
@@ -34,7 +37,8 @@ Ref<MeshRenderer> AddPiece(Ref<Node> parent, std::string name, const Looks& look
     Ref<MeshRenderer> piece =
         AddPart(parent, std::move(name), make(looks.shown), material ? material : matte, {position});
     const CoarseShapes coarser;
-    piece->shadowMesh = make(looks.shadow).ToMesh();
+    piece->coarseMesh = make(looks.shadow).ToMesh();
+    piece->coarseBelow = COARSE_BELOW;
     return piece;
 }
 
