@@ -78,7 +78,8 @@ Shape Door() {
 Shape Bust(Color velvet) {
     const Outline profile{{0.08f, 0},      {0.05f, 0.04f}, {0.12f, 0.15f},
                           {0.045f, 0.23f}, {0.04f, 0.3f},  {0, 0.31f}};
-    const Shape pearls = Sphere(0.016f, 8).Moved({0.085f, 0, 0}).RepeatedAround(16);
+    // A few pixels each across the shop.
+    const Shape pearls = Sphere(0.016f, 6).Moved({0.085f, 0, 0}).RepeatedAround(16);
     return Lathe(Spline2D(profile, Ends::Open, 3), 16).Scaled({1, 1, 0.7f}).Tinted(velvet) +
            pearls.Turned({32, 0, 0}).Moved({0, 0.21f, 0.018f}).Tinted(CREAM);
 }
@@ -156,7 +157,8 @@ Shape Counter() {
 Shape Bell() {
     const Outline dome{{0.075f, 0},      {0.075f, 0.015f}, {0.06f, 0.02f},
                        {0.052f, 0.055f}, {0.01f, 0.078f},  {0.006f, 0.095f}};
-    return Lathe(RoundCorners(dome, 0.02f)) + Ellipsoid({0.018f, 0.008f, 0.018f}, 12).Moved({0, 0.098f, 0});
+    return Lathe(RoundCorners(dome, 0.02f), 24) +
+           Ellipsoid({0.018f, 0.008f, 0.018f}, 12).Moved({0, 0.098f, 0});
 }
 
 // What the decorations dress: the wall with what hangs on it and the floor.
