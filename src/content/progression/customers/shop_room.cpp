@@ -97,6 +97,8 @@ Shape Cabinet() {
     const Shape door = RoundedBox({0.5f, 0.48f, 0.04f}, 0.02f, 2).Moved({0.28f, 0.35f, 0.25f}).Tinted(PINK) +
                        Sphere(0.03f, 10).Moved({0.1f, 0.42f, 0.29f}).Tinted(GOLD);
     cabinet += door.Doubled(0);
+    // Behind the line, at the edge of the picture, where they show a few dozen pixels tall.
+    const CoarseShapes coarser;
     const Shape goods[][3] = {
         {GiftBox({0.05f, 0.045f, 0.04f}, SKY, CREAM).Scaled(4.5f), Bust(INK), RingOnCushion(MINT)},
         {Bust(BERRY), RingOnCushion(SKY), GiftBox({0.05f, 0.04f, 0.04f}, GOLD, BERRY).Scaled(4.5f)},
