@@ -7,6 +7,19 @@ namespace {
 
 constexpr int BEVEL_STEPS = 3;
 
+thread_local int coarseScopes = 0;
+
+// Lathe with the sides as they are.
+Shape Revolved(const Outline& profile, int sides) {
+    const Outline circle = Circle(1, sides);
+    std::vector<Path> rows;
+    for (Vec2 point : profile) {
+        Path& row = rows.emplace_back();
+        for (Vec2 around : circle) row.emplace_back(around.x * point.x, point.y, around.y * point.x);
+    }
+    return Loft(rows);
+}
+
 Shape Grid(const std::vector<Path>& rows, Ends ends) {
     const size_t count = rows.front().size();
     // A closed row repeats its first point, where u reaches 1.
@@ -87,6 +100,12 @@ Path Clipped(const Path& polygon, const Plane& plane) {
 
 }  // namespace
 
+CoarseShapes::CoarseShapes() { ++coarseScopes; }
+
+CoarseShapes::~CoarseShapes() { --coarseScopes; }
+
+int Sides(int sides) { return coarseScopes > 0 ? std::max((sides + 1) / 2, std::min(sides, 8)) : sides; }
+
 Shape Loft(const std::vector<Path>& rows, Ends ends) { return Grid(rows, ends).Smoothed(); }
 
 Shape Surface(int uSteps, int vSteps, const std::function<Vec3(float, float)>& pointAt) {
@@ -97,15 +116,7 @@ Shape Surface(int uSteps, int vSteps, const std::function<Vec3(float, float)>& p
     return Loft(rows, Ends::Open);
 }
 
-Shape Lathe(const Outline& profile, int sides) {
-    const Outline circle = Circle(1, sides);
-    std::vector<Path> rows;
-    for (Vec2 point : profile) {
-        Path& row = rows.emplace_back();
-        for (Vec2 around : circle) row.emplace_back(around.x * point.x, point.y, around.y * point.x);
-    }
-    return Loft(rows);
-}
+Shape Lathe(const Outline& profile, int sides) { return Revolved(profile, Sides(sides)); }
 
 Shape Fill(const Outline& outline, const std::vector<Outline>& holes) {
     return MappedFlat(Cap(Loops(outline, holes)));
@@ -164,7 +175,7 @@ Shape Sweep(const Outline& section, const Path& path, Ends ends, const std::func
 }
 
 Shape Tube(const Path& path, float radius, Ends ends, int sides) {
-    return Sweep(Circle(radius, sides), path, ends);
+    return Sweep(Circle(radius, Sides(sides)), path, ends);
 }
 
 Shape RoundedBox(Vec3 size, float radius, int steps) {
@@ -222,11 +233,12 @@ Shape Quad(Vec2 size) { return Fill(RoundedRect(size, 0)); }
 Shape Sphere(float radius, int sides) { return Ellipsoid(Vec3(radius), sides); }
 
 Shape Ellipsoid(Vec3 radii, int sides) {
+    sides = Sides(sides);
     const int steps = std::max(sides / 2, 2);
     Outline profile;
     for (int i = 0; i <= steps; ++i)
         profile.emplace_back(std::sin(PI * i / steps), -std::cos(PI * i / steps));
-    Shape ball = Lathe(profile, sides);
+    Shape ball = Revolved(profile, sides);
     for (Shape::Vertex& vertex : ball.vertices) vertex.normal = vertex.position;
     return ball.Scaled(radii);
 }
@@ -242,12 +254,13 @@ Shape Cone(float bottomRadius, float topRadius, float height, float bevel, int s
 }
 
 Shape Torus(float radius, float tubeRadius, int sides, int tubeSides) {
-    Outline profile = Moved(Circle(tubeRadius, tubeSides), {radius, 0});
+    Outline profile = Moved(Circle(tubeRadius, Sides(tubeSides)), {radius, 0});
     profile.push_back(profile.front());
     return Lathe(profile, sides).Smoothed(80);
 }
 
 Shape Limb(Vec3 from, Vec3 to, float fromRadius, float toRadius, int sides) {
+    sides = Sides(sides);
     const int steps = std::max(sides / 4, 2);
     Outline profile;
     for (int i = 0; i <= 2 * steps + 1; ++i) {
@@ -256,7 +269,9 @@ Shape Limb(Vec3 from, Vec3 to, float fromRadius, float toRadius, int sides) {
         profile.push_back(Vec2(std::sin(a), -std::cos(a)) * (top ? toRadius : fromRadius) +
                           Vec2(0, top ? glm::distance(from, to) : 0));
     }
-    return Lathe(profile, sides).Smoothed(80).Transformed(Compose(from, FromToRotation(UP, to - from), ONE));
+    return Revolved(profile, sides)
+        .Smoothed(80)
+        .Transformed(Compose(from, FromToRotation(UP, to - from), ONE));
 }
 
 }  // namespace bauble::kit

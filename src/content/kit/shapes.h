@@ -7,6 +7,19 @@
 
 namespace bauble::kit {
 
+// While one lives, the shapes that this thread makes have about half the sides and steps that they ask for,
+// and no fewer than eight: a coarser version of each, its points still on the surface, for what needs less
+// detail than the eye, such as a shadow.
+class CoarseShapes {
+public:
+    CoarseShapes();
+    ~CoarseShapes();
+    CoarseShapes(const CoarseShapes&) = delete;
+    CoarseShapes& operator=(const CoarseShapes&) = delete;
+};
+// A count of sides or steps as the shapes made now take it.
+int Sides(int sides);
+
 // Joins rows of equally many points. With each row running to the right and the rows going up, it faces the
 // viewer; u runs along a row and v across them. Closed joins each row's last point to its first.
 Shape Loft(const std::vector<Path>& rows, Ends ends = Ends::Closed);

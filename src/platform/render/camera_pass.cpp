@@ -162,6 +162,7 @@ void DrawShadows(const DrawList& items, Sphere region, Gpu::PassValues& values, 
         if (!caster.castsShadow || !MayBeInView(caster, lightView)) continue;
         const bool isGlass = caster.material->cull == Cull::BackThenFront;
         if (!caster.material->depthWrite && !isGlass) continue;
+        if (caster.shadowMesh) caster.mesh = caster.shadowMesh;
         caster.material = isGlass ? &seeThrough : &solid;
         caster.texture = nullptr;
         caster.scissor.reset();

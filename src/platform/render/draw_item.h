@@ -27,6 +27,8 @@ struct DrawItem {
     // In pixels of the camera's target, from the bottom left.
     std::optional<Rect> scissor;
     bool castsShadow = false;
+    // What the shadow map draws instead of the mesh, when set: a coarser mesh with the same submeshes.
+    const Mesh* shadowMesh = nullptr;
 };
 
 using DrawList = std::vector<DrawItem>;

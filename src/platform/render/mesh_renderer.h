@@ -13,6 +13,11 @@ public:
     std::vector<Asset<Material>> materials;
     // Only materials that write depth cast a full shadow; glass casts a faint one.
     bool castsShadow = true;
+    // A coarser version of the mesh with the same submeshes, lying within it, or the mesh would be shadowed
+    // by it. It casts the shadow in the mesh's place, for the shadow map is far coarser than the screen, and
+    // is drawn in its place where a unit of the mesh's space shows smaller than `coarseBelow` pixels.
+    OptionalAsset<Mesh> coarseMesh;
+    float coarseBelow = 0;
 
     // The first call puts a private copy in the place of the shared one. A copy of the node gets its own.
     Asset<Mesh> OwnMesh();
@@ -26,15 +31,17 @@ public:
 
     void Submit(const Camera& camera, DrawList& list) override;
 
-    COPIED_FIELDS(Drawable, mesh, materials, castsShadow)
+    COPIED_FIELDS(Drawable, mesh, materials, castsShadow, coarseMesh, coarseBelow)
 
 protected:
     void OnCopied(const Component& original) override;
     // Draws another mesh than `mesh` with this renderer's materials.
-    void SubmitMesh(const Mesh& shape, DrawList& list) const;
+    void SubmitMesh(const Mesh& shape, DrawList& list, const Mesh* shadow = nullptr) const;
 
 private:
     bool owns(const Asset<Material>& material) const;
+    // How many pixels a unit of the mesh's space covers on the camera's picture, at the mesh's middle.
+    float pixelsPerUnit(const Camera& camera) const;
 
     Asset<Mesh> ownMesh;
     std::vector<Asset<Material>> ownMaterials;

@@ -80,6 +80,7 @@ std::string PictureKey(const PictureInputs& inputs) {
         key.Add(item.sortOrder);
         key.AddOptional(item.scissor);
         key.Add(item.castsShadow);
+        key.Add(item.shadowMesh);
     }
     return key.Take();
 }

@@ -74,6 +74,29 @@ int Unmatched(const Shape& shape) {
     return unmatched;
 }
 
+TEST(ShapesTest, CoarseShapesHaveFewerSidesOnTheSameSurfaceWhileTheScopeLasts) {
+    const auto make = [] { return Sphere(1, 24) + Limb({}, {0, 2, 0}, 0.5f, 0.5f, 12).Moved({3, 0, 0}); };
+    const Shape fine = make();
+    Shape coarse;
+    {
+        const CoarseShapes coarser;
+        EXPECT_EQ(Sides(24), 12);
+        EXPECT_EQ(Sides(12), 8);
+        EXPECT_EQ(Sides(4), 4);
+        coarse = make();
+    }
+    EXPECT_LT(coarse.triangles.size(), fine.triangles.size() / 3);
+    EXPECT_NEAR(Volume(coarse), Volume(fine), 0.15f * Volume(fine));
+    EXPECT_LT(Volume(coarse), Volume(fine));
+    for (const Shape::Vertex& vertex : coarse.vertices) {
+        if (vertex.position.x < 2) {
+            EXPECT_NEAR(glm::length(vertex.position), 1, 1e-4f);
+        }
+    }
+    EXPECT_EQ(Sides(24), 24);
+    EXPECT_EQ(make().triangles.size(), fine.triangles.size());
+}
+
 TEST(ShapesTest, RefiningSplitsEveryLongEdgeAndLeavesNoCrack) {
     const Shape heart = Extrude(Heart(1), 0.2f, 0.02f);
     constexpr float LONGEST = 0.1f;

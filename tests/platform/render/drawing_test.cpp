@@ -33,6 +33,8 @@ class Drawing : public GameTest {
 protected:
     Drawing() {
         StartPictures(96, 128);
+        // A test before may have left the screen dimmed.
+        Graphics::SetBrightness(0);
         camera->node->SetPosition({0, 0, -4});
         camera->backgroundColor = BLACK;
     }
@@ -267,6 +269,32 @@ TEST_F(Drawing, PastelsStayTrueAndShadowsFallAtAnyScale) {
     }
     Graphics::SetBrightness(-100);
     EXPECT_THAT(SeenAt({}), LooksLike(BLACK));
+}
+
+TEST_F(Drawing, ACoarseMeshCastsTheShadowAndShowsWhereTheMeshIsSmall) {
+    AddModel(kit::Quad({8, 8}).Turned({90, 0, 0}), kit::Matte(WHITE));
+    const Ref<MeshRenderer> ball = AddModel(kit::Sphere(0.5f).Moved({0, 0.8f, 0}), kit::Paint(RED));
+    camera->node->SetPosition({0, 4, -1});
+    camera->node->LookAt({});
+    camera->fieldOfView = 90;
+    const Vec3 underBall(0.8f, 0, 0.5f), aside(-1.2f, 0, 0.5f);
+    EXPECT_LT(SeenAt(underBall).g, 0.85f);
+    EXPECT_GT(SeenAt(aside).g, 0.95f);
+
+    // Out of place, so that the picture tells which of the two is drawn.
+    ball->coarseMesh = kit::Sphere(0.5f).Moved({-2, 0.8f, 0}).ToMesh();
+    const Vec3 onBall(0, 0.8f, 0), onCoarse(-2, 0.8f, 0);
+    EXPECT_GT(SeenAt(underBall).g, 0.95f);
+    EXPECT_LT(SeenAt(aside).g, 0.85f);
+    EXPECT_LT(SeenAt(onBall).g, 0.5f);
+    EXPECT_GT(SeenAt(onCoarse).g, 0.5f);
+
+    // The camera's picture shows a unit at the ball's middle some 16 pixels tall.
+    ball->coarseBelow = 60;
+    EXPECT_GT(SeenAt(onBall).g, 0.5f);
+    EXPECT_LT(SeenAt(onCoarse).g, 0.5f);
+    ball->node->SetLocalScale(Vec3(3));
+    EXPECT_LT(SeenAt(onBall * 3.f).g, 0.5f);
 }
 
 TEST_F(Drawing, FogHidesWhatIsFarOnlyForTheCamerasThatSeeItsLayer) {

@@ -31,7 +31,7 @@ Vec3 OnTorso(float around, float height, float lift = 0) {
 }
 
 Shape Band(float from, float to, float lift) {
-    constexpr int STEPS = 14;
+    const int STEPS = Sides(14);
     Outline profile;
     for (int i = 0; i <= STEPS; ++i) {
         const float height = Lerp(from, to, std::sin(PI / 2 * i / STEPS));
@@ -55,6 +55,7 @@ const Vec2 GOWN_HEM{0.33f, 0.07f};
 Shape Skirt(const Look& look, Vec2 hem) {
     constexpr int SIDES = 50;
     Path edge;
+    // Its pleats keep all their steps.
     for (int i = 0; i < SIDES; ++i) edge.push_back(OnSkirt(360.f * i / SIDES, 1, hem));
     const Shape cloth =
         Surface(SIDES, 8, [&](float u, float v) { return OnSkirt(360 * u, (1 - v) * (1 - v), hem); });
@@ -151,7 +152,7 @@ Shape SkirtDots() {
     Shape dots;
     for (int row = 0; row < 3; ++row) {
         for (int i = 0; i < 10; ++i)
-            dots += Sphere(0.017f, 8).Moved(OnSkirt(36 * i + 18 * row, 0.25f + 0.27f * row, SKIRT_HEM) *
+            dots += Sphere(0.017f, 6).Moved(OnSkirt(36 * i + 18 * row, 0.25f + 0.27f * row, SKIRT_HEM) *
                                             Vec3(0.97f, 1, 0.97f));
     }
     return dots;
@@ -175,8 +176,8 @@ Shape Cape(Color color) {
     const Shape cloth = Surface(24, 8, at).Tinted(color);
     Shape fur;
     for (int around = 52; around <= 308; around += 16)
-        fur += Sphere(0.045f, 8).Moved(OnTorso(float(around), 1.045f, 0.015f) + UP * 0.01f);
-    for (int i = 0; i <= 20; ++i) fur += Sphere(0.036f, 8).Moved(at(i / 20.f, 0));
+        fur += Sphere(0.045f, 6).Moved(OnTorso(float(around), 1.045f, 0.015f) + UP * 0.01f);
+    for (int i = 0; i <= 20; ++i) fur += Sphere(0.036f, 6).Moved(at(i / 20.f, 0));
     return cloth + cloth.InsideOut() + fur.Tinted(WHITE);
 }
 

@@ -5,7 +5,8 @@
 
 namespace bauble::people {
 
-// A jointed character with its animator, and its places for a ring and a necklace.
-Ref<Node> BuildFigure(std::string name, const Look& look);
+// A jointed character with its animator, and its places for a ring and a necklace. Its pieces cast their
+// shadows from the same look made coarser (kit::CoarseShapes).
+Ref<Node> BuildFigure(std::string name, const Look& look, const Look& shadowLook);
 
 }  // namespace bauble::people

@@ -23,8 +23,10 @@ Shape Painted(const Shape& shape, Vec2 at, float lift) {
     return shape.Deformed([&](Vec3 p) { return OnFace(Vec2(p) + at, p.z + lift); });
 }
 
+// A flat patch of paint: rings of points, so that it follows the face's curve.
 Shape Spot(Vec2 at, Vec2 radii, float lift, Color color) {
-    return Painted(Ellipsoid({radii.x, 0.002f, radii.y}, 14).Turned({90, 0, 0}), at, lift).Tinted(color);
+    static const Shape disc = Lathe({{1, 0}, {0.5f, 0}, {0, 0}}, 14).Turned({90, 0, 0});
+    return Painted(disc.Scaled({radii.x, radii.y, 1}), at, lift + 0.002f).Tinted(color);
 }
 
 Shape Stroke(const Outline& through, float radius, Color color, float lift = 0.002f) {
@@ -55,7 +57,7 @@ float Hairline(Fringe fringe, float around) {
 // Hair over the scalp. Beside and behind the face it reaches `sideDown` and `napeDown`, and what lies below
 // the ears is drawn down by `drop`.
 Shape HairShell(Fringe fringe, float sideDown, float napeDown, float drop) {
-    constexpr int COLUMNS = 60, ROWS = 12;
+    const int COLUMNS = Sides(60), ROWS = Sides(12);
     std::vector<Path> rows(ROWS + 2);
     for (int column = 0; column < COLUMNS; ++column) {
         const float around = 360.f * column / COLUMNS - 180, away = std::abs(around);
@@ -81,7 +83,7 @@ Shape HairShell(Fringe fringe, float sideDown, float napeDown, float drop) {
 
 Shape Skull(const Look& look) {
     const Color rosy = Lerp(look.skin, BLUSH, 0.42f);
-    const Shape skull = Ellipsoid(HEAD_RADII, 44).Tinted([&](Vec3 p) {
+    const Shape skull = Ellipsoid(HEAD_RADII, 32).Tinted([&](Vec3 p) {
         const float fromCheek = glm::distance(Vec3(std::abs(p.x), p.y, p.z), OnFace({0.135f, -0.08f}));
         return Lerp(rosy, look.skin, glm::smoothstep(0.015f, 0.06f, fromCheek));
     });
@@ -140,7 +142,7 @@ Shape Curls(float volume) {
     constexpr int COUNT = 70;
     constexpr float GOLDEN_ANGLE = 137.508f;
     Shape curls = CroppedHair(Fringe::High);
-    const Shape curl = Sphere(0.05f + volume * 0.12f, 10);
+    const Shape curl = Sphere(0.05f + volume * 0.12f, 8);
     for (int i = 0; i < COUNT; ++i) {
         const float around = DeltaAngle(0, i * GOLDEN_ANGLE), down = Degrees(std::acos(1 - 1.4f * i / COUNT));
         if (down < Lerp(46.f, 115.f, InverseLerp(35, 105, std::abs(around))))
@@ -150,7 +152,7 @@ Shape Curls(float volume) {
 }
 
 Shape Bun(Vec3 at, float radius) {
-    return Ellipsoid(Vec3(0.8f, 0.9f, 0.6f) * radius, 10)
+    return Ellipsoid(Vec3(0.8f, 0.9f, 0.6f) * radius, 8)
         .Moved({radius * 0.25f, 0, 0})
         .RepeatedAround(7)
         .Moved(at);
@@ -167,7 +169,7 @@ Shape Braid(const std::vector<Vec3>& through) {
     Shape braid;
     for (size_t i = 0; i < path.size(); ++i) {
         const float radius = Lerp(0.052f, 0.03f, float(i) / path.size());
-        braid += Sphere(radius, 10).Moved(path[i] + RIGHT * (i % 2 ? 0.011f : -0.011f));
+        braid += Sphere(radius, 8).Moved(path[i] + RIGHT * (i % 2 ? 0.011f : -0.011f));
     }
     return braid;
 }

@@ -204,7 +204,11 @@ template <size_t N>
 void AddFigures(const std::array<std::string_view, N>& names, const std::array<Look (*)(), N>& looks) {
     for (size_t i = 0; i < N; ++i) {
         Assets::AddTemplate(TemplateKey(names[i]), [name = names[i], look = looks[i]] {
-            return BuildFigure(std::string(name), look());
+            const Look shadow = [&] {
+                const CoarseShapes coarser;
+                return look();
+            }();
+            return BuildFigure(std::string(name), look(), shadow);
         });
         // The line at the counter is made in the first frames of play, of names not known until then.
         Assets::BuildAhead(TemplateKey(names[i]));

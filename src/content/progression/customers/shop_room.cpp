@@ -78,7 +78,8 @@ Shape Door() {
 Shape Bust(Color velvet) {
     const Outline profile{{0.08f, 0},      {0.05f, 0.04f}, {0.12f, 0.15f},
                           {0.045f, 0.23f}, {0.04f, 0.3f},  {0, 0.31f}};
-    const Shape pearls = Sphere(0.016f, 8).Moved({0.085f, 0, 0}).RepeatedAround(16);
+    // A few pixels each across the shop.
+    const Shape pearls = Sphere(0.016f, 6).Moved({0.085f, 0, 0}).RepeatedAround(16);
     return Lathe(Spline2D(profile, Ends::Open, 3), 16).Scaled({1, 1, 0.7f}).Tinted(velvet) +
            pearls.Turned({32, 0, 0}).Moved({0, 0.21f, 0.018f}).Tinted(CREAM);
 }
@@ -96,6 +97,8 @@ Shape Cabinet() {
     const Shape door = RoundedBox({0.5f, 0.48f, 0.04f}, 0.02f, 2).Moved({0.28f, 0.35f, 0.25f}).Tinted(PINK) +
                        Sphere(0.03f, 10).Moved({0.1f, 0.42f, 0.29f}).Tinted(GOLD);
     cabinet += door.Doubled(0);
+    // Behind the line, at the edge of the picture, where they show a few dozen pixels tall.
+    const CoarseShapes coarser;
     const Shape goods[][3] = {
         {GiftBox({0.05f, 0.045f, 0.04f}, SKY, CREAM).Scaled(4.5f), Bust(INK), RingOnCushion(MINT)},
         {Bust(BERRY), RingOnCushion(SKY), GiftBox({0.05f, 0.04f, 0.04f}, GOLD, BERRY).Scaled(4.5f)},
@@ -156,7 +159,8 @@ Shape Counter() {
 Shape Bell() {
     const Outline dome{{0.075f, 0},      {0.075f, 0.015f}, {0.06f, 0.02f},
                        {0.052f, 0.055f}, {0.01f, 0.078f},  {0.006f, 0.095f}};
-    return Lathe(RoundCorners(dome, 0.02f)) + Ellipsoid({0.018f, 0.008f, 0.018f}, 12).Moved({0, 0.098f, 0});
+    return Lathe(RoundCorners(dome, 0.02f), 24) +
+           Ellipsoid({0.018f, 0.008f, 0.018f}, 12).Moved({0, 0.098f, 0});
 }
 
 // What the decorations dress: the wall with what hangs on it and the floor.
