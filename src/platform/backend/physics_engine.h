@@ -141,6 +141,21 @@ struct MotionFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
 };
 
+// The touches' dispatcher. Of a pair that touches once one contact is close enough, a trigger's or one on a
+// collider's way, the rest of a mesh's triangles need not be tested: while `settled`, they are passed over.
+struct TouchDispatcher : btCollisionDispatcher {
+    bool settled = false;
+
+    using btCollisionDispatcher::btCollisionDispatcher;
+    btCollisionAlgorithm* findAlgorithm(const btCollisionObjectWrapper* first,
+                                        const btCollisionObjectWrapper* second,
+                                        btPersistentManifold* manifold,
+                                        ebtDispatcherQueryType queryType) override;
+};
+
+// Tests a pair of the touches' world; of a trigger's, only until it is known to touch.
+void TestTouchPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+
 struct Worlds {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
@@ -149,7 +164,7 @@ struct Worlds {
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
     MotionFilter motionFilter;
 
-    btCollisionDispatcher touchDispatcher{&configuration};
+    TouchDispatcher touchDispatcher{&configuration};
     btDbvtBroadphase touchBroadphase;
     btCollisionWorld touches{&touchDispatcher, &touchBroadphase, &configuration};
     TouchFilter touchFilter;
@@ -159,6 +174,7 @@ struct Worlds {
     Worlds() {
         dynamics.getPairCache()->setOverlapFilterCallback(&motionFilter);
         touches.getPairCache()->setOverlapFilterCallback(&touchFilter);
+        touchDispatcher.setNearCallback(&TestTouchPair);
     }
 };
 

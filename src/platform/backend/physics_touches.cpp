@@ -32,6 +32,8 @@ struct WayContacts : btCollisionWorld::ContactResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!ContactResultCallback::needsCollision(proxy)) return false;
         const ProxyImpl* other = ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        // A new pair, of which nothing is met yet.
+        World().touchDispatcher.settled = false;
         return MayTouch(mover, other) && !Met(other) && !(metBefore && metBefore->Met(other));
     }
 
@@ -47,6 +49,8 @@ struct WayContacts : btCollisionWorld::ContactResultCallback {
             ContactPoint{.point = ToWorld((point.getPositionWorldOnA() + point.getPositionWorldOnB()) / 2),
                          .normal = moverFirst ? normal : -normal,
                          .separation = point.getDistance() / SCALE});
+        // Only the first contact with each is kept.
+        World().touchDispatcher.settled = true;
         return 0;
     }
 };
@@ -77,6 +81,7 @@ void Sweep(Worlds& world, ProxyImpl& mover, std::vector<Touch>& touches) {
     probe.setWorldTransform(from);
     WayContacts before(&probe, &mover);
     world.touches.contactTest(&probe, before);
+    world.touchDispatcher.settled = false;
     WayContacts contacts(&probe, &mover, &before);
     for (int pose = 1; pose < poses; ++pose) {
         const btScalar share = static_cast<btScalar>(pose) / static_cast<btScalar>(poses);
@@ -85,6 +90,7 @@ void Sweep(Worlds& world, ProxyImpl& mover, std::vector<Touch>& touches) {
         between.setRotation(from.getRotation().slerp(to.getRotation(), share));
         probe.setWorldTransform(between);
         world.touches.contactTest(&probe, contacts);
+        world.touchDispatcher.settled = false;
     }
     // Those touched where it set out from were not looked for on the way.
     for (const auto& [proxy, contact] : contacts.met) {

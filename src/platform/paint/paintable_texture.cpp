@@ -87,9 +87,13 @@ Asset<Texture> PaintableTexture::Coverage() {
     const Ref<MeshRenderer> renderer = Renderer();
     if (!current || !renderer || !renderer->mesh) return nullptr;
     const Mesh& mesh = *renderer->mesh;
-    if (coverage && coverage->Size() == current->Size() && coveredMesh == &mesh &&
-        coveredVersion == mesh.Version())
-        return coverage;
+    const bool drawn = coverage && coverage->Size() == current->Size() && coveredMesh == &mesh;
+    if (drawn && coveredVersion == mesh.Version()) return coverage;
+    // The texels are those that the triangles take in texture space, wherever their corners lie.
+    const MeshData& data = mesh.Data();
+    const std::vector<Vec2>& places = coordinates == Coordinates::Second ? data.uv2 : data.uv;
+    coveredVersion = mesh.Version();
+    if (drawn && places == coveredPlaces && data.submeshes == coveredTriangles) return coverage;
 
     if (!coverage || coverage->Size() != current->Size())
         coverage = MakeAsset<Texture>(current->Width(), current->Height(), TextureFormat::R8);
@@ -99,7 +103,8 @@ Asset<Texture> PaintableTexture::Coverage() {
         DrawInTextureSpace(*renderer, slot, coordinates == Coordinates::Second, *coverage, marker);
     }
     coveredMesh = &mesh;
-    coveredVersion = mesh.Version();
+    coveredPlaces = places;
+    coveredTriangles = data.submeshes;
     return coverage;
 }
 

@@ -71,6 +71,9 @@ private:
     Asset<Texture> coverage;
     const Mesh* coveredMesh = nullptr;
     uint64_t coveredVersion = 0;
+    // What `coverage` was drawn from: a mesh whose corners only move covers the same texels.
+    std::vector<Vec2> coveredPlaces;
+    std::vector<std::vector<uint32_t>> coveredTriangles;
 };
 
 }  // namespace bauble

@@ -1,5 +1,6 @@
 #include "content/kit/materials.h"
 #include "content/kit/shapes.h"
+#include "platform/backend/gpu.h"
 #include "platform/paint/change_counter.h"
 #include "platform/paint/material_cloner.h"
 #include "platform/paint/paint_decal.h"
@@ -237,6 +238,30 @@ TEST_F(Painting, ACopyShowsThePaintAfterTheOriginalIsGone) {
     EXPECT_EQ(copy->Get<MeshRenderer>()->materials[0]->GetTexture("_MainTex"), nullptr);
     copy->Get<Paintable>()->SetEnabled(true);
     EXPECT_THAT(SeenAt({0.5f, 0, 0}), LooksLike(WHITE)) << "enabled again, it starts afresh";
+}
+
+// The texels that a mesh covers are where its texture coordinates lay its triangles: corners that move leave
+// them, and the mask is not drawn again for it; new coordinates take new texels.
+TEST_F(Painting, TheCoverageFollowsTheTextureCoordinatesWhereverTheCornersGo) {
+    Ref<PaintableTexture> texture = AddCard(WHITE);
+    const Asset<Mesh> mesh = texture->Renderer()->OwnMesh();
+    // The lower left half of the texture.
+    mesh->Edit().submeshes[0].resize(3);
+    const auto covered = [&] {
+        const std::vector<Color> pixels = texture->Coverage()->GetPixels();
+        return std::ranges::count_if(pixels, [](Color pixel) { return pixel.r > 0.5f; });
+    };
+    const auto half = covered();
+    EXPECT_NEAR(half, SIDE * SIDE / 2.0, SIDE);
+
+    const int64_t draws = Gpu::DrawCount();
+    for (Vec3& corner : mesh->Edit().vertices) corner = corner * 2.f + Vec3(0, 0, 1);
+    EXPECT_EQ(covered(), half);
+    EXPECT_EQ(Gpu::DrawCount(), draws);
+
+    for (Vec2& place : mesh->Edit().uv) place *= 0.5f;
+    EXPECT_NEAR(covered(), SIDE * SIDE / 8.0, SIDE / 2.0);
+    EXPECT_GT(Gpu::DrawCount(), draws);
 }
 
 TEST_F(Painting, TheCounterCountsTheSurfaceThatDiffers) {

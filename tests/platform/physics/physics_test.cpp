@@ -253,6 +253,53 @@ TEST_F(PhysicsTest, ASawGoingDownIntoANutTouchesItUntilItRisesAgain) {
     EXPECT_THAT(nutSide->collisions, IsEmpty());
 }
 
+// A trigger is done with a mesh at its first close triangle; what a body hears of the same mesh in the same
+// frame, and what a swing passes on its way, are still found whole.
+TEST_F(PhysicsTest, ATriggerInANutLeavesTheContactsOfAPlateOnItWholeAndASwingStillMeetsIt) {
+    const auto plateContacts = [&](bool withSaw) {
+        const Ref<MeshCollider> nut = Solid<MeshCollider>("Nut", {0, 0.5f, 0}, Layer::Cuttable);
+        nut->SetMesh(Ring(0.037f, 0.025f, 0.015f, 48));
+        if (withSaw) {
+            const Ref<BoxCollider> saw = Solid<BoxCollider>("Saw", {0, 0.53f, 0});
+            saw->isTrigger = true;
+            saw->size = {0.1f, 0.01f, 0.02f};
+            saw->node->Add<Witness>();
+        }
+        // Across the nut's front face, just touching it.
+        const Ref<BoxCollider> plate = Solid<BoxCollider>("Plate", {0, 0.5f, 0.0085f});
+        plate->size = {0.1f, 0.1f, 0.002f};
+        plate->node->Add<Rigidbody>()->isKinematic = true;
+        const Ref<Witness> witness = plate->node->Add<Witness>();
+        RunFrames(2);
+        std::vector<ContactPoint> contacts;
+        if (!witness->collisions.empty()) contacts = witness->collisions[0].contacts;
+        for (Ref<Node> node : Scenes::AllNodes(Search::All)) node->Destroy();
+        RunFrames();
+        return contacts;
+    };
+    const std::vector<ContactPoint> alone = plateContacts(false);
+    const std::vector<ContactPoint> beside = plateContacts(true);
+    ASSERT_GT(alone.size(), 1u);
+    ASSERT_EQ(beside.size(), alone.size());
+    for (size_t i = 0; i < alone.size(); ++i) {
+        EXPECT_EQ(beside[i].point, alone[i].point);
+        EXPECT_EQ(beside[i].separation, alone[i].separation);
+    }
+
+    const Ref<MeshCollider> nut = Solid<MeshCollider>("Nut", {0, 0.5f, 0}, Layer::Cuttable);
+    nut->SetMesh(Ring(0.037f, 0.025f, 0.015f, 48));
+    const Ref<BoxCollider> head = Solid<BoxCollider>("Head", {0, 0.5f, 0.1f});
+    head->isTrigger = true;
+    head->size = Vec3(0.005f);
+    const Ref<Witness> witness = head->node->Add<Witness>();
+    // Through the nut's rim from one frame to the next, and back.
+    for (const float y : {0.6f, 0.4f, 0.4f, 0.6f, 0.6f}) {
+        head->node->SetPosition({0, y, 0});
+        RunFrames();
+    }
+    EXPECT_THAT(witness->heard, ElementsAre("enter Nut", "exit Nut", "enter Nut", "exit Nut"));
+}
+
 TEST_F(PhysicsTest, AListenerAddedToAColliderAlreadyInsideATriggerHearsItEnter) {
     const Ref<BoxCollider> zone = Solid<BoxCollider>("Zone", {0, 0, 0});
     zone->isTrigger = true;
