@@ -44,6 +44,10 @@ float shadowTap(float u, float v) { return texture(uShadowMap, vec3(u, v, vShado
 // How much of the key light arrives, from 0 to 1.
 float keyVisibility() {
 #ifdef HAS_SHADOWS
+    // Shadows fade out towards the edge of the map, and beyond it a wall or a floor costs no taps.
+    vec3 off = abs(vShadow - 0.5);
+    float inside = saturate((0.5 - max(off.x, max(off.y, off.z))) * 14.0);
+    if (inside <= 0.0) return 1.0;
     // Four weighted taps make a tent over 4 x 4 texels, which also evens out the chequered shadow of glass.
     vec2 size = vec2(textureSize(uShadowMap, 0));
     vec2 place = vShadow.xy * size + 0.5;
@@ -54,9 +58,6 @@ float keyVisibility() {
     vec2 high = (corner + part / (1.0 + 2.0 * part) + 1.0) / size;
     float lit = mix(mix(shadowTap(low.x, low.y), shadowTap(high.x, low.y), share.x),
                     mix(shadowTap(low.x, high.y), shadowTap(high.x, high.y), share.x), share.y);
-    // Shadows fade out towards the edge of the map.
-    vec3 off = abs(vShadow - 0.5);
-    float inside = saturate((0.5 - max(off.x, max(off.y, off.z))) * 14.0);
     return 1.0 - (1.0 - lit) * inside * uShadowStrength;
 #else
     return 1.0;

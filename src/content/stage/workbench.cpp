@@ -86,8 +86,12 @@ Shape Spool(Color thread) {
 
 Ref<Node> Workbench() {
     Ref<Node> root = Node::Create(WORKBENCH);
-    AddPart(root, "Bench", Bench(), Matte())->castsShadow = false;
-    AddPart(root, "Wall", Wall(), Matte())->castsShadow = false;
+    // They fill most of the screen behind the step's things.
+    for (const auto& [name, shape] : {std::pair("Bench", Bench()), std::pair("Wall", Wall())}) {
+        const Asset<Material> matte = Matte();
+        matte->queue = RenderQueue::BACKGROUND;
+        AddPart(root, name, shape, matte)->castsShadow = false;
+    }
 
     const Shape shelved =
         PottedPlant().Moved({0, 0, 0.16f}) + PaintPot(BERRY).Moved({0, 0, 0.06f}) +

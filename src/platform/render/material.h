@@ -19,6 +19,9 @@ enum class Cull { Back, Front, None, BackThenFront };
 // Lower queues are drawn first: those below TRANSPARENT from near to far, the rest from far to near.
 namespace RenderQueue {
 inline constexpr int OPAQUE = 2000;
+// For what is opaque, large and behind the rest, such as a room's walls: drawn after what stands before it,
+// the depth test then passes over the parts that are hidden without shading them.
+inline constexpr int BACKGROUND = 2400;
 // For a second material that redraws an opaque mesh.
 inline constexpr int OVERLAY = 2500;
 inline constexpr int TRANSPARENT = 3000;
