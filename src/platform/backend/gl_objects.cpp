@@ -211,7 +211,6 @@ TextureImage& TextureImage::Of(const Texture& texture) {
 }
 
 void TextureImage::BindForSampling(const Texture& texture, int unit) {
-    texture.MarkShown();
     glActiveTexture(GL_TEXTURE0 + unit);
     TextureImage& self = Of(texture);
     const bool hasMipmaps = texture.filter == TextureFilter::Mipmaps;

@@ -5,11 +5,8 @@
 #include <cmath>
 #include <cstring>
 #include <glm/gtc/packing.hpp>
-#include <memory>
-#include <mutex>
 #include <stdexcept>
 #include <thread>
-#include <unordered_set>
 #include <utility>
 
 #include "platform/backend/gpu.h"
@@ -30,48 +27,7 @@ std::span<const uint8_t> AsBytes(const std::string& text) {
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
-// A picture lets go of its pixels at the call of LetGoOfUnshown that is the this many since it last showed:
-// at scene loads, a screen that shows in every day, such as the counter's, keeps its pictures through the
-// level between.
-constexpr uint64_t UNSHOWN_CALLS = 2;
-
-// The pictures that can let go of their pixels, and the number of the next call of LetGoOfUnshown. Never
-// destroyed, as textures in assets outlive the statics of this file.
-struct Remakeable {
-    std::mutex guard;
-    std::unordered_set<Texture*> pictures;
-    uint64_t round = 1;
-};
-Remakeable& Remakeables() {
-    static auto* remakeables = new Remakeable;
-    return *remakeables;
-}
-
 }  // namespace
-
-Texture::~Texture() {
-    if (!isListed) return;
-    Remakeable& all = Remakeables();
-    const std::scoped_lock lock(all.guard);
-    all.pictures.erase(this);
-}
-
-void Texture::MarkShown() const { shownBefore = Remakeables().round; }
-
-void Texture::LetGoOfUnshown() {
-    Remakeable& all = Remakeables();
-    const std::scoped_lock lock(all.guard);
-    for (Texture* picture : all.pictures) {
-        if (!picture->remake || picture->makeBytes || all.round - picture->shownBefore < UNSHOWN_CALLS)
-            continue;
-        picture->gpu.object.reset();
-        picture->gpu.isStale = true;
-        std::vector<uint8_t>().swap(picture->bytes);
-        picture->gpuIsNewer = false;
-        picture->makeBytes = picture->remake;
-    }
-    ++all.round;
-}
 
 Texture::Texture(int width, int height, TextureFormat format)
     : width(std::max(width, 1)), height(std::max(height, 1)), format(format) {}
@@ -130,7 +86,6 @@ std::span<const uint8_t> Texture::Bytes() const {
 
 std::span<uint8_t> Texture::EditBytes() {
     Bytes();
-    remake = nullptr;
     gpu.MarkChanged();
     opaque.reset();
     return bytes;
@@ -220,20 +175,14 @@ Asset<Texture> Texture::DrawnWhenShown(int width, int height, std::function<std:
 Asset<Texture> Texture::DecodePngWhenNeeded(std::string png, Preparation prepare) {
     const std::optional<glm::ivec2> size = PngCodec::Size(AsBytes(png));
     if (!size) return nullptr;
-    // Shared by the maker and the remaker.
-    auto file = std::make_shared<const std::string>(std::move(png));
-    auto picture = MakeAsset<Texture>(size->x, size->y, [file, prepare = std::move(prepare), size = *size] {
-        std::optional<PngCodec::Picture> decoded = PngCodec::Decode(AsBytes(*file));
-        if (!decoded || decoded->width != size.x || decoded->height != size.y) return std::vector<uint8_t>();
-        if (prepare) prepare(decoded->rgba, size.x, size.y);
-        return std::move(decoded->rgba);
-    });
-    picture->remake = picture->makeBytes;
-    picture->isListed = true;
-    Remakeable& all = Remakeables();
-    const std::scoped_lock lock(all.guard);
-    all.pictures.insert(picture.Get());
-    return picture;
+    return MakeAsset<Texture>(size->x, size->y,
+                              [png = std::move(png), prepare = std::move(prepare), size = *size] {
+                                  std::optional<PngCodec::Picture> picture = PngCodec::Decode(AsBytes(png));
+                                  if (!picture || picture->width != size.x || picture->height != size.y)
+                                      return std::vector<uint8_t>();
+                                  if (prepare) prepare(picture->rgba, size.x, size.y);
+                                  return std::move(picture->rgba);
+                              });
 }
 
 bool Texture::IsOpaque() const {

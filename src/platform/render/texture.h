@@ -31,7 +31,6 @@ public:
     Texture(int width, int height, std::function<std::vector<uint8_t>()> makeBytes);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
-    ~Texture();
 
     TextureWrap wrap = TextureWrap::Clamp;
     TextureFilter filter = TextureFilter::Linear;
@@ -76,7 +75,6 @@ public:
     void MarkDrawnInto() {
         gpuIsNewer = true;
         opaque.reset();
-        remake = nullptr;
         gpu.MarkChangedOnGpu();
     }
     // The GPU now holds all of the picture: unless it keeps its bytes, the texture frees them.
@@ -95,12 +93,6 @@ public:
     static void MakeTogether(std::span<const Texture* const> pictures);
     // Draws, on this thread, the first `count` of the pictures drawn when shown that are still to be made.
     static void DrawSome(std::span<const Texture* const> pictures, ptrdiff_t count);
-    // The pictures decoded from a PNG when first needed, and unchanged since, that nothing drew from since
-    // the call before the last let go of their pixels, here and on the GPU, and are decoded again when next
-    // needed: a screen's pictures go some time after it closed. Call it now and then, as at a scene load.
-    static void LetGoOfUnshown();
-    // For the backend: the texture is about to be drawn from.
-    void MarkShown() const;
 
 private:
     size_t pixelSize() const;
@@ -113,12 +105,6 @@ private:
     TextureFormat format;
     mutable std::vector<uint8_t> bytes;
     mutable std::function<std::vector<uint8_t>()> makeBytes;
-    // Makes the pixels again, for a picture that can let go of them; empty once they have changed.
-    std::function<std::vector<uint8_t>()> remake;
-    // The call of LetGoOfUnshown before which it was last drawn from.
-    mutable uint64_t shownBefore = 0;
-    // Whether LetGoOfUnshown looks at it.
-    bool isListed = false;
     mutable bool gpuIsNewer = false;
     // Whether the pixels are opaque, once looked at; forgotten when they change.
     mutable std::optional<bool> opaque;

@@ -6,7 +6,6 @@
 #include "platform/particles/particle_system.h"
 #include "platform/physics/physics.h"
 #include "platform/render/graphics.h"
-#include "platform/render/texture.h"
 #include "platform/render/virtual_camera.h"
 #include "platform/routines/scheduler.h"
 #include "platform/scene/lifecycle.h"
@@ -21,8 +20,6 @@ namespace bauble::Frame {
 void Advance(float realSeconds, Draw draw) {
     Time::BeginFrame(realSeconds);
     Scenes::RunPendingLoads();
-    // The pictures of the screens before the last load that did not show since go.
-    if (Scenes::LoadedThisFrame()) Texture::LetGoOfUnshown();
     Input::BeginFrame();
     PointerEvents::Dispatch();
 

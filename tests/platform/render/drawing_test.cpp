@@ -214,39 +214,6 @@ TEST_F(Drawing, APictureDecodedWhenNeededIsMadeOnceAndOnlyThen) {
     EXPECT_EQ(damaged->GetPixel(4, 2), CLEAR);
 }
 
-// A decoded picture that nothing drew from over two calls lets go of its pixels, and is decoded again when
-// next drawn; one that was drawn into or edited keeps what it holds.
-TEST_F(Drawing, APictureThatDidNotShowLetsGoOfItsPixelsAndIsDecodedAgainWhenNextDrawn) {
-    Texture original(4, 2);
-    original.SetPixel(3, 1, RED);
-    const std::vector<uint8_t> png = original.EncodePng();
-    int decoded = 0;
-    const auto decode = [&] {
-        return Texture::DecodePngWhenNeeded({png.begin(), png.end()},
-                                            [&](std::span<uint8_t>, int, int) { ++decoded; });
-    };
-    const Asset<Texture> shown = decode(), edited = decode(), drawnInto = decode();
-    Texture target(4, 2);
-    edited->SetPixel(0, 0, GREEN);
-    Graphics::Blit(*shown, *drawnInto);
-    for (const Asset<Texture>& picture : {shown, edited, drawnInto}) Graphics::Blit(*picture, target);
-    EXPECT_EQ(decoded, 3);
-
-    Texture::LetGoOfUnshown();
-    Texture::LetGoOfUnshown();
-    EXPECT_TRUE(shown->IsMade()) << "it was drawn since the call before the last";
-    Texture::LetGoOfUnshown();
-    EXPECT_FALSE(shown->IsMade());
-    EXPECT_TRUE(edited->IsMade());
-    EXPECT_TRUE(drawnInto->IsMade());
-    target.Fill(BLUE);
-    Graphics::Blit(*shown, target);
-    EXPECT_EQ(decoded, 4);
-    EXPECT_THAT(target.GetPixel(3, 1), LooksLike(RED));
-    EXPECT_THAT(edited->GetPixel(0, 0), LooksLike(GREEN));
-    EXPECT_THAT(drawnInto->GetPixel(3, 1), LooksLike(RED));
-}
-
 TEST_F(Drawing, PicturesMadeTogetherMatchThoseMadeAlone) {
     std::vector<Asset<Texture>> together, alone;
     for (int i = 0; i < 5; ++i) {
