@@ -56,17 +56,22 @@ size_t PixelSize(TextureFormat format) {
     return format == TextureFormat::R8 ? 1 : format == TextureFormat::RGBA8 ? 4 : 8;
 }
 
-// Whether Upload gave the texture all its levels. A texture with no bytes has none to give.
+// Whether Upload gave the texture all its levels.
 bool Upload(const Texture& texture) {
     const FormatNames names = NamesOf(texture.Format());
+    // A texture that is only drawn into needs no lasting copy on this side: it starts from zeros of its own
+    // format, let go at once.
+    std::vector<uint8_t> zeros;
+    if (!texture.HasBytes())
+        zeros.resize(size_t(texture.Width()) * texture.Height() * PixelSize(texture.Format()));
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), names.channels, names.type,
-                    texture.Bytes().data());
+                    zeros.empty() ? texture.Bytes().data() : zeros.data());
     // The driver makes the smaller levels by drawing, which on a software driver takes far longer than
     // halving the bytes here.
     const int channels = texture.Format() == TextureFormat::RGBA8 ? 4
                          : texture.Format() == TextureFormat::R8  ? 1
                                                                   : 0;
-    const bool halved = texture.filter == TextureFilter::Mipmaps && channels != 0;
+    const bool halved = texture.filter == TextureFilter::Mipmaps && zeros.empty() && channels != 0;
     if (halved) {
         std::vector<uint8_t> level(texture.Bytes().begin(), texture.Bytes().end());
         int width = texture.Width(), height = texture.Height();
@@ -78,36 +83,8 @@ bool Upload(const Texture& texture) {
                             level.data());
         }
     }
-    texture.MarkUploaded();
+    if (zeros.empty()) texture.MarkUploaded();
     return halved;
-}
-
-// Makes the bound texture all zero, as a texture with no bytes is. A texture that a camera or a kernel is
-// about to fill would otherwise take a buffer of zeros of its whole size: it is wiped by drawing instead,
-// and only a format that cannot be drawn into takes the zeros. All that drawing binds is put back.
-void Clear(const Texture& texture, GLuint image) {
-    GLint drawing = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
-    const Name framebuffer(glGenFramebuffers, glDeleteFramebuffers);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, image, 0);
-    if (glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-        const GLboolean scissors = glIsEnabled(GL_SCISSOR_TEST);
-        GLfloat color[4] = {};
-        glGetFloatv(GL_COLOR_CLEAR_VALUE, color);
-        glDisable(GL_SCISSOR_TEST);
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glClearColor(color[0], color[1], color[2], color[3]);
-        if (scissors) glEnable(GL_SCISSOR_TEST);
-    } else {
-        const FormatNames names = NamesOf(texture.Format());
-        const std::vector<uint8_t> zeros(size_t(texture.Width()) * texture.Height() *
-                                         PixelSize(texture.Format()));
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), names.channels, names.type,
-                        zeros.data());
-    }
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawing));
 }
 
 struct Stream {
@@ -199,14 +176,7 @@ TextureImage& TextureImage::Of(const Texture& texture) {
         glTexStorage2D(GL_TEXTURE_2D, levels, NamesOf(texture.Format()).storage, texture.Width(),
                        texture.Height());
     }
-    if (std::exchange(copy.isStale, false)) {
-        if (texture.HasBytes()) {
-            self.mipmapsAreStale = !Upload(texture);
-        } else {
-            Clear(texture, self.image);
-            self.mipmapsAreStale = true;
-        }
-    }
+    if (std::exchange(copy.isStale, false)) self.mipmapsAreStale = !Upload(texture);
     return self;
 }
 
