@@ -52,13 +52,18 @@ std::vector<uint8_t> HalfLevel(std::span<const uint8_t> level, int width, int he
     return half;
 }
 
+size_t PixelSize(TextureFormat format) {
+    return format == TextureFormat::R8 ? 1 : format == TextureFormat::RGBA8 ? 4 : 8;
+}
+
 // Whether Upload gave the texture all its levels.
 bool Upload(const Texture& texture) {
-    constexpr size_t LARGEST_PIXEL = 8;
     const FormatNames names = NamesOf(texture.Format());
-    // A texture that is only drawn into needs no lasting copy on this side.
+    // A texture that is only drawn into needs no lasting copy on this side: it starts from zeros of its own
+    // format, let go at once.
     std::vector<uint8_t> zeros;
-    if (!texture.HasBytes()) zeros.resize(size_t(texture.Width()) * texture.Height() * LARGEST_PIXEL);
+    if (!texture.HasBytes())
+        zeros.resize(size_t(texture.Width()) * texture.Height() * PixelSize(texture.Format()));
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), names.channels, names.type,
                     zeros.empty() ? texture.Bytes().data() : zeros.data());
     // The driver makes the smaller levels by drawing, which on a software driver takes far longer than

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <sstream>
 #include <stdexcept>
 
@@ -64,7 +65,7 @@ void AttachStage(GLuint program, GLenum stage, const std::string& file, const st
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
-    // It lives on for as long as the program does.
+    // It lives on while it is attached: LinkOrThrow detaches it.
     glDeleteShader(shader);
 
     GLint compiled = 0;
@@ -77,10 +78,16 @@ void AttachStage(GLuint program, GLenum stage, const std::string& file, const st
     throw std::runtime_error(message);
 }
 
+// Detaches the stages once linked: the driver then frees their texts and what it compiled them into, which
+// the linked program no longer needs.
 void LinkOrThrow(GLuint program) {
     glLinkProgram(program);
     GLint linked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    std::array<GLuint, 2> stages{};
+    GLsizei attached = 0;
+    glGetAttachedShaders(program, static_cast<GLsizei>(stages.size()), &attached, stages.data());
+    for (GLsizei i = 0; i < attached; ++i) glDetachShader(program, stages[i]);
     if (linked) return;
     char log[2048] = {};
     glGetProgramInfoLog(program, sizeof log, nullptr, log);

@@ -21,8 +21,9 @@ struct Device {
     std::optional<gl::SmoothTarget> screen;
     // Whether the screen's picture is in its resolved texture, since flat passes drew there.
     bool screenIsFlat = false;
-    // Shared by the cameras that draw into textures.
+    // Shared by the cameras that draw into textures, and let go when none has drawn since the frame before.
     std::optional<gl::SmoothTarget> offscreen;
+    bool offscreenIsUsed = false;
     // By shader, whether its files read the clock.
     std::unordered_map<std::string, bool> readsTime;
     // A picture of the screen that KeepScreen copied.
@@ -173,6 +174,7 @@ bool IsStarted() { return device != nullptr; }
 
 void BeginScenePass(const Texture* target, const PassValues& values, std::optional<Color> clearColor,
                     bool clearDepth) {
+    if (target) device->offscreenIsUsed = true;
     (target ? Sized(device->offscreen, target->Size()) : Sized(device->screen, Screen::Size())).Bind();
     Clear(clearColor, clearDepth);
     if (!target && std::exchange(device->screenIsFlat, false) && !clearColor) {
@@ -200,6 +202,10 @@ void ResolveInto(Texture& target) {
     const Texture& premultiplied = device->offscreen->Resolve();
     BeginTexturePass(target, {});
     DrawQuad(Material("unpremultiply"), &premultiplied);
+}
+
+void LetGoOfIdleTargets() {
+    if (!std::exchange(device->offscreenIsUsed, false)) device->offscreen.reset();
 }
 
 void KeepScreen() {

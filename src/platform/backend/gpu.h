@@ -37,6 +37,10 @@ void BeginScenePass(const Texture* target, const PassValues& values, std::option
 void BeginFlatScreenPass(const PassValues& values, std::optional<Color> clearColor);
 // Moves the picture of a scene pass into its target.
 void ResolveInto(Texture& target);
+// Frees the samples that cameras drawing into textures share, unless one of them has drawn since the last
+// call: a photo's are let go soon after it is taken, a preview's are kept while it shows. Call it once a
+// drawn frame.
+void LetGoOfIdleTargets();
 // Keeps a copy of the screen's picture as drawn so far, in place of the one kept before.
 void KeepScreen();
 // Makes the kept picture the screen's, as a flat pass leaves it: its depth is not kept. False, and nothing

@@ -35,6 +35,7 @@ bool IsSoftwareRenderer() { return Gpu::IsSoftwareRenderer(); }
 void DrawFrame() {
     if (!IsStarted()) return;
     drawsBeforeFrame = Gpu::DrawCount();
+    Gpu::LetGoOfIdleTargets();
     std::vector<Camera*> cameras = Roster<Camera>::Members();
     std::erase_if(cameras, [](Camera* camera) { return !camera->node->IsShown(); });
     std::ranges::stable_sort(cameras, {}, &Camera::depth);

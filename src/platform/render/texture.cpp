@@ -103,8 +103,15 @@ Asset<Texture> Texture::Clone() const {
     auto copy = MakeAsset<Texture>(width, height, format);
     copy->wrap = wrap;
     copy->filter = filter;
-    if (gpuIsNewer || makeBytes) Bytes();
-    copy->bytes = bytes;
+    if (makeBytes) Bytes();
+    if (gpuIsNewer) {
+        // Read straight into the copy: a picture that the GPU draws, such as the screen's, keeps no bytes
+        // of its own for it.
+        copy->bytes.resize(size_t(width) * height * pixelSize());
+        Gpu::ReadBack(*this, copy->bytes);
+    } else {
+        copy->bytes = bytes;
+    }
     return copy;
 }
 

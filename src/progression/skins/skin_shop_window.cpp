@@ -9,6 +9,8 @@
 #include "platform/sdk/sdk.h"
 #include "platform/storage/prefs.h"
 #include "platform/tweens/tween.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_rect.h"
 #include "progression/coins/coin_asset_bar.h"
 #include "progression/customers/customer_window.h"
 #include "progression/flow/game_manager.h"
@@ -138,6 +140,8 @@ void SkinShopWindow::OnEnable() {
 
 void SkinShopWindow::OnDisable() {
     clearPreview();
+    // Its camera would go on drawing an empty preview behind the closed window.
+    if (stage) stage->SetActive(false);
     showOwnCounter(false);
     Sdk::Get().ShowBanner();
 }
@@ -200,6 +204,7 @@ void SkinShopWindow::ShowModel(const std::string& _value, bool isShowParticle) {
         stage->SetPosition(STUDIO);
         stageCamera = AddCamera();
     }
+    stage->SetActive(true);
     const Ref<Node> original = GameUtil::LoadObjectByKey<Node>(MODEL_FOLDER + _value);
     if (isShowParticle) showParticle->Play();
     if (!original) return;
@@ -231,7 +236,12 @@ Ref<Camera> SkinShopWindow::AddCamera() {
     camera->fieldOfView = PREVIEW_FIELD_OF_VIEW;
     camera->cullingMask = {Layer::TakePhoto};
     camera->backgroundColor = CLEAR;
-    camera->targetTexture = MakeAsset<Texture>(PREVIEW_WIDTH, PREVIEW_HEIGHT);
+    // As many pixels as the preview covers on the screen, and no more than its full size: a small screen
+    // would only shrink a larger picture again, and hold its samples for nothing.
+    const Ref<Canvas> canvas = Canvas::RootOf(preview->node);
+    const Vec2 shown = UiRect::Of(preview->node)->Size() * (canvas ? canvas->ScaleFactor() : 1);
+    const glm::ivec2 size = glm::min(glm::ivec2(glm::ceil(shown)), glm::ivec2(PREVIEW_WIDTH, PREVIEW_HEIGHT));
+    camera->targetTexture = MakeAsset<Texture>(size.x, size.y);
     preview->texture = camera->targetTexture;
     return camera;
 }

@@ -151,6 +151,39 @@ TEST_F(Drawing, APhotoHasStraightAlphaAndSurvivesPng) {
     EXPECT_FALSE(Texture::DecodePng(png));
 }
 
+// The samples that cameras drawing into textures share go once none has drawn for a frame, and come back
+// at whatever size the next one needs.
+TEST_F(Drawing, ACameraDrawsIntoItsPictureAgainAfterItsSamplesWereLetGo) {
+    Ref<MeshRenderer> card = AddCard(RED, {0, 1, 0});
+    for (const glm::ivec2& size : {glm::ivec2(64, 64), glm::ivec2(64, 64), glm::ivec2(40, 24)}) {
+        camera->targetTexture = MakeAsset<Texture>(size.x, size.y);
+        camera->Render();
+        EXPECT_THAT(camera->targetTexture->GetPixelBilinear(camera->WorldToViewportPoint({0, 1, 0})),
+                    LooksLike(card->materials[0]->MainColor()))
+            << size.x << " x " << size.y;
+        card->OwnMaterial()->SetMainColor(card->materials[0]->MainColor() == RED ? GREEN : RED);
+        camera->targetTexture = nullptr;
+        TakePicture();
+        TakePicture();
+    }
+}
+
+// A picture with no bytes is made clear on the GPU where it is first used, also in the midst of a pass,
+// which goes on drawing where it drew.
+TEST_F(Drawing, APictureWithNoBytesIsClearInEveryFormatWhereverItIsFirstUsed) {
+    for (const TextureFormat format : {TextureFormat::RGBA8, TextureFormat::R8, TextureFormat::RGBAHalf}) {
+        Texture target(3, 3);
+        target.Fill(WHITE);
+        Graphics::Blit(Texture(3, 3, format), target);
+        EXPECT_EQ(target.GetPixel(1, 1).r, 0) << int(format);
+    }
+    Ref<MeshRenderer> blank = AddCard(WHITE, {0, 0, -1});
+    blank->OwnMaterial()->SetMainTexture(MakeAsset<Texture>(4, 4));
+    AddCard(GREEN, {1.2f, 0, 0});
+    EXPECT_THAT(SeenAt({0, 0, -1}), LooksLike(BLACK));
+    EXPECT_THAT(SeenAt({1.2f, 0, 0}), LooksLike(GREEN));
+}
+
 // Only the size is read at once; the pixels are decoded, and prepared, when first drawn or read.
 TEST_F(Drawing, APictureDecodedWhenNeededIsMadeOnceAndOnlyThen) {
     Texture original(5, 3);
