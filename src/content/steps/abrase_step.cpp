@@ -21,7 +21,7 @@ using namespace kit;
 // along x: so the ring turns where it is shown, before the show's own view, on a stand above the mat.
 const Vec3 AXIS = {0, stage::SHOW_POSITION.y, stage::SHOW_POSITION.z};
 constexpr float STAND_WIDTH = 0.034f;
-constexpr float GRIND_FIELD_OF_VIEW = 31, GRIND_VIEW_RAISE = 0.05f;
+constexpr float GRIND_FIELD_OF_VIEW = 39, GRIND_VIEW_RAISE = 0.075;
 // The guide runs round the middle of the perfect band.
 constexpr float GUIDE_RADIUS = workpieces::RING_RADIUS + 0.5f * AbraseStep::PERFECT_BAND;
 
@@ -115,8 +115,8 @@ Ref<Node> AbraseStepTemplate() {
     step->speedCurve = Curve::Smooth({{0, 1.2f}, {0.62f, 1.2f}, {0.78f, 0.6f}, {0.9f, 0.36f}, {1, 0.3f}});
     step->abraserConfig = Assets::Load<AbraserConfig>(AbraserConfig::KEY);
 
-    // Wider than the show's own view and raised above it, so that the grinder at rest shows above the nut
-    // and below the day's title.
+    // Wider than the show's own view and raised above it, so that the grinder at rest, the tallest skin too,
+    // shows whole above the nut and below the day's title.
     Ref<VirtualCamera> camera = AddWith<VirtualCamera>(
         root, "Camera", {stage::SHOW_VIEW.position + Vec3(0, GRIND_VIEW_RAISE, 0), stage::SHOW_VIEW.angles});
     camera->fieldOfView = GRIND_FIELD_OF_VIEW;
@@ -128,7 +128,7 @@ Ref<Node> AbraseStepTemplate() {
 // A hand that presses and holds, over the words.
 Ref<Node> AddHoldTip(Ref<Node> parent) {
     // Its words between the grinder at rest and the nut, its hand on the nut.
-    Ref<Node> tip = AddRect(parent, "SwipeTip", At({0.5f, 0.525f}, {}, {760, 330}))->node;
+    Ref<Node> tip = AddRect(parent, "SwipeTip", At({0.5f, 0.445f}, {}, {760, 330}))->node;
     Ref<Node> panel = AddPanel(tip, "Panel", Top({0, 0}, {640, 120}), INK.WithAlpha(0.72f), 56)->node;
     AddLabel(panel, "Text", Cover({30, 10}), "HOLD TO GRIND", TIP);
     Ref<Image> hand = AddPicture(tip, "Hand", Bottom({60, 0}, {200, 200}), "ui/hand");

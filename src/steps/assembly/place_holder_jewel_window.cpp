@@ -26,6 +26,7 @@ void PlaceHolderJewelWindow::Start() {
         [this](int id) { onMenuClicked(jewelColorMenuAction, GameItemType::JewelColor, id); });
     holderTabContent->SetActive(true);
     jewelTabContent->SetActive(false);
+    showOpenTab(0);
     SetPulsingAction(*this, doneButton, [this] {
         if (doneButtonAction) doneButtonAction();
     });
@@ -90,6 +91,12 @@ void PlaceHolderJewelWindow::OnTabClicked(int index) {
         rightTabButton->SetInteractable(true);
         ShowClickGesture(false);
     }
+    showOpenTab(index);
+}
+
+void PlaceHolderJewelWindow::showOpenTab(int index) {
+    leftTabButton->node->SetLocalScale(Vec3(index == 0 ? 1 : CLOSED_TAB_SCALE));
+    rightTabButton->node->SetLocalScale(Vec3(index == 1 ? 1 : CLOSED_TAB_SCALE));
 }
 
 void PlaceHolderJewelWindow::hold(float direction) {

@@ -85,6 +85,10 @@ private:
     void onMenuClicked(const MenuAction& action, GameItemType type, int id);
     void hold(float direction);
     void release() { isHoldRotationButton = false; }
+    // The open page's tab at its full size, the other smaller, so that the two tabs' colours do not say
+    // which is open.
+    void showOpenTab(int index);
+    static constexpr float CLOSED_TAB_SCALE = 0.82f;
 
     std::function<void()> doneButtonAction;
     bool nextShowed = false;

@@ -5,6 +5,7 @@
 #include "progression/coins/coin_asset_bar.h"
 #include "progression/coins/daily_reward_save.h"
 #include "progression/customers/customer_window.h"
+#include "progression/daily/daily_reward_control.h"
 #include "progression/daily/daily_reward_windows.h"
 #include "progression/skins/skin_shop_window.h"
 #include "progression/upgrades/decorate_upgrade_control.h"
@@ -111,6 +112,37 @@ TEST_F(CustomerShortcutsTest, TheMetaWindowsCloseButtonsLeaveTheCoinCounterClear
         counter->album = nullptr;
         counter->OnDailyReward();
         check(Scenes::Find<DailyRewardWindows>()->node, "Card/Close", "daily_reward");
+    }
+}
+
+// On a VIP's day the daily window pops up over the counter, and its card hides each of the counter's
+// buttons wholly or leaves it wholly in sight under the shade: none shows cut off at the card's edge.
+TEST_F(CustomerShortcutsTest, TheDailyCardCutsNoneOfTheCountersButtonsOnAVipsDay) {
+    constexpr int VIP_DAY = 8;
+    for (const std::pair<int, int>& size : {std::pair{540, 1260}, {540, 960}, {540, 720}}) {
+        const int width = size.first, height = size.second;
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        StartPictures(width, height);
+        DailyRewardControl::PopUpOnce = false;
+        Arrive(VIP_DAY, 0);
+        RunSeconds(1);
+        const Ref<CustomerWindow> counter = UIManager::Instance()->GetMainWindow().As<CustomerWindow>();
+        ASSERT_TRUE(counter->skipVipButton->node->IsShown());
+        ASSERT_TRUE(Shows<DailyRewardWindows>());
+        const Rect card = UiRect::Of(Scenes::Find<DailyRewardWindows>()->node->Find("Card"))->ScreenRect();
+        for (Ref<Button> button :
+             {counter->skipVipButton, counter->vipAcceptButton, counter->normalAcceptButton}) {
+            if (!button->node->IsShown()) continue;
+            const Rect rect = UiRect::Of(button->node)->ScreenRect();
+            const bool hidden = rect.min.x >= card.min.x && rect.max.x <= card.max.x &&
+                                rect.min.y >= card.min.y && rect.max.y <= card.max.y;
+            const bool clear = rect.max.y <= card.min.y || rect.min.y >= card.max.y;
+            EXPECT_TRUE(hidden || clear) << button->node->name << " from " << rect.min.y << " to "
+                                         << rect.max.y << ", the card from " << card.min.y;
+        }
+        TakePicture(fmt::format("vip_daily_reward_{}x{}", width, height));
+        Scenes::Find<DailyRewardWindows>()->node->Destroy();
+        RunFrames();
     }
 }
 

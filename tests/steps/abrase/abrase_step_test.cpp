@@ -1,6 +1,7 @@
 // The grind played by pointer on a nut as the cut leaves it, with the level's HUD.
 #include "steps/abrase/abrase_step.h"
 #include "content/shell/sound.h"
+#include "content/tools/tools.h"
 #include "content/workpieces/nuts.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
@@ -160,7 +161,7 @@ TEST_P(AbraseStepTest, LaterDaysEndWithDoneAndGrindingPastTheRingFailsWithTheFai
 }
 
 // The nut as the cut leaves it, its corners still on, stands clear of the phase bar under it and of the
-// day's title on a tall, a common and a wide screen.
+// day's title on a tall, a common and a wide screen, and the grinder above it clear of the title.
 TEST_P(AbraseStepTest, TheNutStandsClearOfThePhaseBarOnEveryScreenShape) {
     for (const Vec2& size : {Vec2(540, 1260), Vec2(540, 960), Vec2(720, 960)}) {
         SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
@@ -171,6 +172,12 @@ TEST_P(AbraseStepTest, TheNutStandsClearOfThePhaseBarOnEveryScreenShape) {
         ASSERT_TRUE(bar->IsShown());
         const Ref<MainWindow> hud = UIManager::Instance()->GetMainWindow().As<MainWindow>();
         EXPECT_EQ(CoveredByTool(*hud, nut->node, {bar}), "");
+        // Every grinder at rest, whichever skin the player has put on, stays under the title.
+        for (const char* skin : tools::GRINDERS) {
+            const Ref<Node> grinder = Instantiate(Assets::LoadTemplate(skin), step->abrader);
+            EXPECT_EQ(CoveredByTool(*hud, grinder), "") << skin;
+            grinder->Destroy();
+        }
         TakePicture(fmt::format("grind_layout_{}x{}", size.x, size.y));
         step->node->Destroy();
         nut->node->Destroy();

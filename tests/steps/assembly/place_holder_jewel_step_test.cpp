@@ -164,6 +164,27 @@ TEST_F(PlaceHolderJewelStepTest, TheHandLeadsFromEachItemMenuToItsColoursOnce) {
     EXPECT_EQ(handAt(), std::nullopt);
 }
 
+// Only the open page's tab stands out, whichever tab the gem's opening has lit up.
+TEST_F(PlaceHolderJewelStepTest, TheOpenPagesTabIsTheOneThatStandsOut) {
+    StartStep();
+    const Ref<PlaceHolderJewelWindow> window = Window();
+    const auto open = [&]() -> std::string {
+        const float holder = window->leftTabButton->node->LocalScale().x;
+        const float gem = window->rightTabButton->node->LocalScale().x;
+        return holder > gem ? "holder" : gem > holder ? "gem" : "neither";
+    };
+    EXPECT_EQ(open(), "holder");
+    Pick(window->holderMenu, 0);
+    EXPECT_EQ(open(), "holder");
+    Tap(window->nextButton->node);
+    EXPECT_EQ(open(), "gem");
+    Tap(window->leftTabButton->node);
+    EXPECT_EQ(open(), "holder");
+    Tap(window->rightTabButton->node);
+    EXPECT_EQ(open(), "gem");
+    TakePicture("holder_tabs_gem_page");
+}
+
 TEST_F(PlaceHolderJewelStepTest, ASpoonRingTurnsOverAsItComesIntoTheSlot) {
     StartStep(ObjectiveType::Line);
     const Ref<Node> model = ring->GetInChildren<MeshRenderer>()->node;

@@ -4,6 +4,8 @@
 #include "shell/sound/sound_manager.h"
 #include "shell/sound/sounds_clip.h"
 #include "steps/glass/glass_test_support.h"
+#include "support/hud_clearance.h"
+#include "support/pictures.h"
 
 namespace bauble {
 namespace {
@@ -81,6 +83,41 @@ TEST_F(GlassTest, ALaserSwitchedOffWhileItCutsLeavesNoHum) {
     RunFrames();
     EXPECT_FALSE(SoundManager::Instance->IsPlayingSFX(SoundsClip::laser_loop));
     Release();
+}
+
+// The words that ask for a held finger leave the laser's head in sight, as it waits at the start of the
+// outline, on a tall, a common and a wide screen.
+TEST_F(GlassTest, TheHoldTipLeavesTheLaserInSightOnEveryScreenShape) {
+    for (const Vec2& size : {Vec2(540, 1260), Vec2(540, 960), Vec2(540, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        StartPictures(int(size.x), int(size.y));
+        OpenHud(7);
+        const Ref<JewelObjective> glass = Workpiece(0);
+        const NecklaceItem& first =
+            Assets::Load<NecklaceConfig>(workpieces::NECKLACE_CONFIG)->NecklaceItems.at(0);
+        Instantiate(first.JewelPieceModel, glass->JewelPieceSlot());
+        glass->NecklaceAsset = first.NecklaceModel;
+        const Ref<LaserCutStep> step = AddStep<LaserCutStep>("LaserCutStep");
+        Run(step, glass->node);
+        // The counter's camera, which a level's scene leaves off, is not in the way of the pictures.
+        for (Ref<Camera> each : Scenes::FindAll<Camera>()) {
+            if (each->node->name == "Shop Camera") each->SetEnabled(false);
+        }
+        ASSERT_TRUE(RunUntil([&] { return bool(Scenes::Find<CreateJewelWindow>()); }, 2));
+        const Ref<CreateJewelWindow> window = Scenes::Find<CreateJewelWindow>();
+        ASSERT_TRUE(RunUntil([&] { return window->doneButton->node->IsShown(); }, 2));
+        RunSeconds(0.6f);
+        Tap(window->doneButton->node);
+        ASSERT_TRUE(RunUntil([&] { return step->lazerEffect->IsActive(); }, 3));
+        RunSeconds(1);
+        const Ref<Node> tip = hud->tips()->node->Parent();
+        ASSERT_TRUE(tip->IsShown());
+        EXPECT_EQ(CoveredByTool(*hud, step->laserMoveController->node, {tip}), "");
+        TakePicture(fmt::format("laser_tip_{}x{}", size.x, size.y));
+        step->node->Destroy();
+        glass->node->Destroy();
+        RunFrames();
+    }
 }
 
 }  // namespace

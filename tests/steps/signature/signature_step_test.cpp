@@ -7,6 +7,7 @@
 #include "platform/ui/mask.h"
 #include "shell/windows/ui_manager.h"
 #include "support/ending_level.h"
+#include "support/hud_clearance.h"
 #include "support/pictures.h"
 #include "support/progression_test.h"
 
@@ -122,6 +123,34 @@ TEST_F(SignatureStepTest, ATypedNameIsEngravedOnlyWhileTheFingerIsHeldAndStaysOn
     EXPECT_TRUE(step->SignatureGo()->IsChildOf(ring));
     EXPECT_FALSE(step->SignatureGo()->Find("Canvas/mask")->Get<Mask>()->IsEnabled());
     TakePicture("engraving_end");
+}
+
+// The whole ring shows, side to side, between the day's title and the progress, on a tall, a common and a
+// wide screen.
+TEST_F(SignatureStepTest, TheRingFitsBetweenTheTitleAndTheProgressOnEveryScreenShape) {
+    for (const Vec2& size : {Vec2(540, 1260), Vec2(540, 960), Vec2(540, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        StartPictures(int(size.x), int(size.y));
+        StartStep();
+        const Ref<MeshRenderer> model = ring->GetInChildren<MeshRenderer>();
+        const Mat4 toWorld = model->node->LocalToWorld();
+        float left = INFINITY, right = -INFINITY;
+        for (Vec3 vertex : model->mesh->Data().vertices) {
+            const float x = Camera::Main()->WorldToScreenPoint(Vec3(toWorld * Vec4(vertex, 1))).x;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        EXPECT_GT(left, 0.02f * size.x);
+        EXPECT_LT(right, 0.98f * size.x);
+        // Not so small that the lettering is lost.
+        EXPECT_GT(right - left, 0.45f * size.x);
+        const Ref<MainWindow> hud = UIManager::Instance()->GetMainWindow().As<MainWindow>();
+        EXPECT_EQ(CoveredByTool(*hud, ring, {step->Window()->slider->node}), "");
+        TakePicture(fmt::format("engraving_layout_{}x{}", size.x, size.y));
+        step->node->Destroy();
+        ring->Destroy();
+        RunFrames();
+    }
 }
 
 TEST_F(SignatureStepTest, TheNameIsPlainTextOfAFewCharactersWhateverIsTyped) {

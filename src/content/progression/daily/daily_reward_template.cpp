@@ -18,6 +18,7 @@ const Vec2 CELL_SIZE{168, 196};
 constexpr float CELL_GAP = 180;
 constexpr float FIRST_ROW_Y = 360;
 constexpr float ROW_GAP = 196;
+const Vec2 CARD_SIZE{1000, 1560};
 // Over the counter screen and under the settings.
 constexpr int POPUP_ORDER = 10;
 
@@ -76,7 +77,9 @@ Ref<Node> DailyRewardWindowTemplate() {
     canvas->overrideSorting = true;
     canvas->sortingOrder = POPUP_ORDER;
     AddShade(root);
-    Ref<Node> card = AddCard(root, "Card", Middle({0, -40}, {1000, 1560}))->node;
+    // Standing on the screen's foot on every shape, so that it hides the counter's buttons wholly rather
+    // than cutting one off at its edge, with its badge under the day's title.
+    Ref<Node> card = AddCard(root, "Card", Bottom({0, CARD_SIZE.y / 2 + 60}, CARD_SIZE))->node;
     AddPopIn(card);
     AddPicture(card, "Badge", Top({0, 20}, {230, 230}), "ui/calendar");
     AddLabel(card, "Title", Top({0, -200}, {800, 110}), "DAILY REWARD", HEADING);

@@ -24,6 +24,9 @@ constexpr float ITEM_SCALE = 1.45f;
 constexpr float CUP_FOOT = 0.0042f;
 constexpr float CUP_RIM = 0.0056f;
 constexpr float PRONG = 0.0008f;
+// A gem's girdle stands this far above the seat, held by the claws' tips, so that its crown and table
+// rise clear of every setting.
+constexpr float GEM_LIFT = 0.0026f;
 
 // Matches the colour menus, in order.
 const Color HOLDER_METALS[COLOR_COUNT] = {GOLD_METAL, SILVER_METAL, ROSE_GOLD_METAL, Color::Hex(0xD9C8FF)};
@@ -38,9 +41,9 @@ Shape Cup(float rim = CUP_RIM) {
     return Cone(CUP_FOOT, rim, SEAT_HEIGHT, 0.0005f, 24).Moved({0, SEAT_HEIGHT / 2, 0});
 }
 
-// Claws that rise from the cup's rim round the gem.
+// Claws that rise from the cup's rim to the gem's girdle.
 Shape Prongs(int count, float phase, float reach = GEM_RADIUS * 0.95f) {
-    const Shape prong = Limb({CUP_RIM * 0.9f, SEAT_HEIGHT - 0.002f, 0}, {reach, SEAT_HEIGHT + 0.0032f, 0},
+    const Shape prong = Limb({CUP_RIM * 0.9f, SEAT_HEIGHT - 0.002f, 0}, {reach, SEAT_HEIGHT + GEM_LIFT, 0},
                              PRONG, PRONG * 0.7f, 8);
     return prong.Turned({0, phase, 0}).RepeatedAround(count);
 }
@@ -138,11 +141,11 @@ Ref<Node> HolderTemplate(int id) {
 }
 
 Ref<Node> GemTemplate(int id) {
-    Ref<Node> root =
-        ItemTemplate<Jewel>(GemKey(id), id, GemShape(id), Gem(CUT_COLORS[id]), Layer::Jewel, SEAT_HEIGHT);
+    Ref<Node> root = ItemTemplate<Jewel>(GemKey(id), id, GemShape(id), Gem(CUT_COLORS[id]), Layer::Jewel,
+                                         SEAT_HEIGHT + GEM_LIFT);
     // Glints that come and go over the stone as it turns.
     Ref<ParticleSystem> glints = AddTwinkles(root, 1.8f * GEM_RADIUS * ITEM_SCALE);
-    glints->node->SetLocalPosition({0, (SEAT_HEIGHT + 0.002f) * ITEM_SCALE, 0});
+    glints->node->SetLocalPosition({0, (SEAT_HEIGHT + GEM_LIFT + 0.002f) * ITEM_SCALE, 0});
     glints->emissionRate = 14;
     return root;
 }

@@ -83,8 +83,9 @@ Ref<Node> PlaceHolderJewelWindowTemplate() {
         ColorMenu(GameItemType::JewelColor, "ui/gem", {SKY, BERRY, GO_GREEN, GRAPE});
 
     window->leftTabButton = AddButton(root, "HolderTab", Bottom({-360, TABS_Y}, TAB_SIZE), "HOLDER", GRAPE);
-    window->rightTabButton = AddButton(root, "GemTab", Bottom({-60, TABS_Y}, TAB_SIZE), "GEM", BERRY);
-    // The open page's tab keeps its colour; it only stops answering.
+    window->rightTabButton = AddButton(root, "GemTab", Bottom({-60, TABS_Y}, TAB_SIZE), "GEM", GRAPE);
+    // The two tabs are alike; the open page's tab keeps its colour and stands larger, and only stops
+    // answering.
     window->leftTabButton->greysOut = window->rightTabButton->greysOut = false;
     window->leftTabButton->SetInteractable(false);
     // Opened by the first holder; until then it is dimmed.

@@ -29,9 +29,10 @@ constexpr float FONT_SIZE = 96;
 constexpr int NAME_LIMIT = 10;
 constexpr int PATH_POINTS = 9;
 
-// The ring as the engraving holds it, and the view down into it onto the lettering.
+// The ring as the engraving holds it, and the view down into it onto the lettering, from far enough that the
+// ring's width fits the narrowest screen.
 constexpr float VIEW_PITCH = 55;
-constexpr float VIEW_DISTANCE = 0.36f;
+constexpr float VIEW_DISTANCE = 0.51f;
 constexpr float VIEW_FIELD_OF_VIEW = 22;
 
 // Dancing Script, Kaushan Script and Lobster, each plain and engraved.
