@@ -172,17 +172,21 @@ Ref<Node> Shell() {
     addBackdrop("Wall", Sheet({ROOM_SIZE, WALL_HEIGHT}, 0.4f).Moved({0, WALL_HEIGHT / 2, WALL_Z}),
                 Patterned(Wallpaper));
     // The sides, which the upgrade screen's view turns towards. They share the wall's look.
+    // The panelling runs on round them, so that a look to the side still shows the same room.
     const Shape side = Sheet({ROOM_SIZE, WALL_HEIGHT}, 0.4f).Moved({0, WALL_HEIGHT / 2, 0});
+    Shape sidePanelling;
     for (float x : {-1.f, 1.f}) {
-        addBackdrop(x < 0 ? "WallRight" : "WallLeft",
-                    side.Turned({0, -90 * x, 0}).Moved({x * ROOM_SIZE / 2, 0, WALL_Z + ROOM_SIZE / 2}),
-                    Patterned(Wallpaper));
+        const auto toSide = [x](const Shape& shape) {
+            return shape.Turned({0, -90 * x, 0}).Moved({x * ROOM_SIZE / 2, 0, WALL_Z + ROOM_SIZE / 2});
+        };
+        addBackdrop(x < 0 ? "WallRight" : "WallLeft", toSide(side), Patterned(Wallpaper));
+        sidePanelling += toSide(Panelling());
     }
     addBackdrop("Floor", Sheet(Vec2(ROOM_SIZE), 1).Turned({-90, 45, 0}), Patterned(Tiles));
     const Shape onWall = Panelling() + Door().Moved({DOOR_X, 0, 0}) + Cabinet().Moved({CABINET_X, 0, 0.05f}) +
                          Sign().Moved({0, 2.05f, 0}) +
                          Bunting().Turned({0, 90, 0}).Scaled(4.5f).Moved({0, 2.85f, 0.1f});
-    addBackdrop("Fittings", onWall.Moved({0, 0, WALL_Z}) + Carpet(), Matte());
+    addBackdrop("Fittings", onWall.Moved({0, 0, WALL_Z}) + sidePanelling + Carpet(), Matte());
     return root;
 }
 
