@@ -5,6 +5,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "support/game_test.h"
+#include "support/models.h"
 #include "support/pictures.h"
 
 namespace bauble::kit {
@@ -15,18 +16,11 @@ class KitMaterials : public GameTest {
 protected:
     KitMaterials() {
         StartPictures();
-        Place(RoundedBox({0.7f, 0.04f, 1.2f}, 0.01f), Matte(WOOD), {0, -0.02f, 0});
-        Place(RoundedBox({0.02f, 1, 1.2f}, 0.005f), Matte(LILAC), {0.25f, 0.4f, 0});
+        AddModel(RoundedBox({0.7f, 0.04f, 1.2f}, 0.01f), Matte(WOOD), {0, -0.02f, 0});
+        AddModel(RoundedBox({0.02f, 1, 1.2f}, 0.005f), Matte(LILAC), {0.25f, 0.4f, 0});
         camera->fieldOfView = 36;
         camera->node->SetPosition({-0.55f, 0.3f, 0});
         camera->node->LookAt({0, 0.04f, 0});
-    }
-
-    static void Place(const Shape& shape, Asset<Material> material, Vec3 position) {
-        Ref<MeshRenderer> model = Node::Create("Model")->Add<MeshRenderer>();
-        model->mesh = shape.ToMesh();
-        model->materials = {material};
-        model->node->SetPosition(position);
     }
 
     // From the darkest green to the brightest in a small square about a point.
@@ -63,7 +57,7 @@ TEST_F(KitMaterials, PolishedMetalGleamsMoreThanRoughOrMatt) {
         const int column = i / 3;
         return Vec3(float(column) * 0.11f - 0.17f, 0.025f, float(1 - i % 3) * 0.056f);
     };
-    for (int i = 0; i < std::ssize(materials); ++i) Place(Sphere(0.025f, 40), materials[i], place(i));
+    for (int i = 0; i < std::ssize(materials); ++i) AddModel(Sphere(0.025f, 40), materials[i], place(i));
 
     const Asset<Texture> picture = TakePicture("materials");
     const auto contrast = [&](int i) { return Contrast(*picture, place(i), 45); };
@@ -77,18 +71,18 @@ TEST_F(KitMaterials, GemsHaveDarkAndBrightFacetsAndGlassShowsWhatIsBehind) {
     Outline section = band;
     section.push_back(band.front());
     const Vec3 ring{-0.08f, 0.0375f, 0.04f}, gem{-0.15f, 0.02f, -0.035f}, bottle{0.07f, 0.001f, -0.04f};
-    Place(Lathe(section, 64).Turned({90, 55, 0}), Metal(GOLD_METAL), ring);
-    Place(BrilliantCut(0.014f), Gem(WHITE), ring + UP * 0.046f);
-    Place(BrilliantCut(0.03f).Turned({0, 10, 35}), Gem(BERRY), gem);
+    AddModel(Lathe(section, 64).Turned({90, 55, 0}), Metal(GOLD_METAL), ring);
+    AddModel(BrilliantCut(0.014f), Gem(WHITE), ring + UP * 0.046f);
+    AddModel(BrilliantCut(0.03f).Turned({0, 10, 35}), Gem(BERRY), gem);
     const Outline profile = {{0, 0},          {0.04f, 0},       {0.04f, 0.11f}, {0.014f, 0.15f},
                              {0.014f, 0.19f}, {0.018f, 0.192f}, {0.018f, 0.2f}, {0.011f, 0.2f}};
-    Place(Lathe(RoundCorners(profile, 0.018f), 48), Glass(Color::Hex(0x3FD6A0)), bottle);
+    AddModel(Lathe(RoundCorners(profile, 0.018f), 48), Glass(Color::Hex(0x3FD6A0)), bottle);
 
     const Asset<Texture> picture = TakePicture("ring_gem_bottle");
     EXPECT_GT(Contrast(*picture, gem, 40), 0.4f);
 
     const Vec3 belly = bottle + UP * 0.07f;
-    Place(Sphere(0.02f), Unlit(BLACK), belly + camera->node->Forward() * 0.08f);
+    AddModel(Sphere(0.02f), Unlit(BLACK), belly + camera->node->Forward() * 0.08f);
     const Vec2 uv = camera->WorldToViewportPoint(belly);
     EXPECT_GT(ColorDistance(picture->GetPixelBilinear(uv), TakePicture()->GetPixelBilinear(uv)), 0.15f);
 }

@@ -6,21 +6,11 @@
 #include "platform/render/graphics.h"
 #include "platform/render/mesh_renderer.h"
 #include "support/game_test.h"
+#include "support/models.h"
 #include "support/pictures.h"
 
 namespace bauble {
 namespace {
-
-Ref<MeshRenderer> AddModel(const kit::Shape& shape, Asset<Material> material, Vec3 position, Vec3 angles,
-                           Vec3 scale = ONE) {
-    Ref<MeshRenderer> model = Node::Create("Model")->Add<MeshRenderer>();
-    model->mesh = shape.ToMesh();
-    model->materials = {std::move(material)};
-    model->node->SetPosition(position);
-    model->node->SetEulerAngles(angles);
-    model->node->SetLocalScale(scale);
-    return model;
-}
 
 // A lit room of small things that share materials: a ring of glass pieces that overlap one another, some of
 // them mirrored, in front of matte and satin boxes among which a differently painted one stands, and one

@@ -5,6 +5,7 @@
 #include "platform/render/graphics.h"
 #include "platform/render/mesh_renderer.h"
 #include "support/game_test.h"
+#include "support/models.h"
 #include "support/pictures.h"
 
 namespace bauble {
@@ -15,14 +16,6 @@ constexpr Color RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1};
 MATCHER_P(LooksLike, expected, "") {
     *result_listener << testing::PrintToString(arg.ToVec4());
     return ColorDistance(arg, expected) < 0.02f;
-}
-
-Ref<MeshRenderer> AddModel(const kit::Shape& shape, Asset<Material> material, Vec3 position = {}) {
-    Ref<MeshRenderer> model = Node::Create("Model")->Add<MeshRenderer>();
-    model->mesh = shape.ToMesh();
-    model->materials = {material};
-    model->node->SetPosition(position);
-    return model;
 }
 
 Ref<MeshRenderer> AddCard(Color color, Vec3 position = {}) {

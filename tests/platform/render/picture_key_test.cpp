@@ -9,6 +9,7 @@
 #include "platform/render/lighting.h"
 #include "platform/render/mesh_renderer.h"
 #include "support/game_test.h"
+#include "support/models.h"
 #include "support/pictures.h"
 
 namespace bauble {
@@ -36,13 +37,6 @@ protected:
         ui->cullingMask = {Layer::UI};
         ui->clearMode = ClearMode::Depth;
         ui->depth = 1;
-    }
-
-    static Ref<MeshRenderer> AddModel(const kit::Shape& shape, Asset<Material> material) {
-        Ref<MeshRenderer> model = Node::Create("Model")->Add<MeshRenderer>();
-        model->mesh = shape.ToMesh();
-        model->materials = {std::move(material)};
-        return model;
     }
 
     // Draws until the picture is shown again, which costs no draw of the scene.

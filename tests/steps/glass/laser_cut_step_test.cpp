@@ -10,17 +10,44 @@
 namespace bauble {
 namespace {
 
-TEST_F(GlassTest, TheLaserGoesRoundTheChosenOutlineOnlyWhileTheFingerIsHeldAndKeepsItsWayOverALift) {
+// The laser step over a workpiece with the first shape's piece in its slot, with the menu of shapes up.
+class LaserTest : public GlassTest {
+protected:
+    struct Started {
+        Ref<LaserCutStep> step;
+        RoutineHandle cutting;
+        Ref<CreateJewelWindow> window;
+    };
+
+    Started StartLaser(const Ref<JewelObjective>& glass) {
+        const NecklaceItem& first =
+            Assets::Load<NecklaceConfig>(workpieces::NECKLACE_CONFIG)->NecklaceItems.at(0);
+        Instantiate(first.JewelPieceModel, glass->JewelPieceSlot());
+        glass->NecklaceAsset = first.NecklaceModel;
+        Started started{.step = AddStep<LaserCutStep>("LaserCutStep")};
+        started.cutting = Run(started.step, glass->node);
+        EXPECT_TRUE(RunUntil([] { return bool(Scenes::Find<CreateJewelWindow>()); }, 2));
+        started.window = Scenes::Find<CreateJewelWindow>();
+        if (started.window) {
+            EXPECT_TRUE(RunUntil([&] { return started.window->doneButton->node->IsShown(); }, 2));
+        }
+        return started;
+    }
+
+    // Done with the shape chosen, until the laser stands ready at the outline's start.
+    void ConfirmShape(const Started& started) {
+        RunSeconds(0.6f);
+        Tap(started.window->doneButton->node);
+        EXPECT_TRUE(RunUntil([&] { return started.step->lazerEffect->IsActive(); }, 3));
+    }
+};
+
+TEST_F(LaserTest, TheLaserGoesRoundTheChosenOutlineOnlyWhileTheFingerIsHeldAndKeepsItsWayOverALift) {
     const Ref<JewelObjective> glass = Workpiece(2);
+    const Started started = StartLaser(glass);
+    ASSERT_TRUE(started.window);
+    const auto& [step, cutting, window] = started;
     const Asset<NecklaceConfig> necklaces = Assets::Load<NecklaceConfig>(workpieces::NECKLACE_CONFIG);
-    const NecklaceItem& first = necklaces->NecklaceItems.at(0);
-    Instantiate(first.JewelPieceModel, glass->JewelPieceSlot());
-    glass->NecklaceAsset = first.NecklaceModel;
-    const Ref<LaserCutStep> step = AddStep<LaserCutStep>("LaserCutStep");
-    const RoutineHandle cutting = Run(step, glass->node);
-    ASSERT_TRUE(RunUntil([&] { return bool(Scenes::Find<CreateJewelWindow>()); }, 2));
-    const Ref<CreateJewelWindow> window = Scenes::Find<CreateJewelWindow>();
-    ASSERT_TRUE(RunUntil([&] { return window->doneButton->node->IsShown(); }, 2));
 
     // The last shape in the menu, whose necklace the level then ends with.
     const Ref<ScrollMenuItem> last = window->horizontalScrollMenu->menuItemList.back();
@@ -29,9 +56,8 @@ TEST_F(GlassTest, TheLaserGoesRoundTheChosenOutlineOnlyWhileTheFingerIsHeldAndKe
     const NecklaceItem* item = necklaces->GetItemById(chosen);
     EXPECT_EQ(glass->NecklaceAsset, item->NecklaceModel);
     EXPECT_FALSE(State().GetGameItem(GameItemType::BrokenPiece, chosen)->IsNew);
-    RunSeconds(0.6f);
-    Tap(window->doneButton->node);
-    ASSERT_TRUE(RunUntil([&] { return step->lazerEffect->IsActive(); }, 3));
+    ConfirmShape(started);
+    ASSERT_TRUE(step->lazerEffect->IsActive());
     const Ref<LaserableJewelPiece> piece = step->CurrentPiece();
     const Ref<Node> laser = step->laserMoveController->node;
     const Vec3 start = laser->Position();
@@ -63,20 +89,12 @@ TEST_F(GlassTest, TheLaserGoesRoundTheChosenOutlineOnlyWhileTheFingerIsHeldAndKe
     EXPECT_FALSE(window);
 }
 
-TEST_F(GlassTest, ALaserSwitchedOffWhileItCutsLeavesNoHum) {
-    const Ref<JewelObjective> glass = Workpiece(0);
-    const NecklaceItem& first =
-        Assets::Load<NecklaceConfig>(workpieces::NECKLACE_CONFIG)->NecklaceItems.at(0);
-    Instantiate(first.JewelPieceModel, glass->JewelPieceSlot());
-    glass->NecklaceAsset = first.NecklaceModel;
-    const Ref<LaserCutStep> step = AddStep<LaserCutStep>("LaserCutStep");
-    Run(step, glass->node);
-    ASSERT_TRUE(RunUntil([&] { return bool(Scenes::Find<CreateJewelWindow>()); }, 2));
-    const Ref<CreateJewelWindow> window = Scenes::Find<CreateJewelWindow>();
-    ASSERT_TRUE(RunUntil([&] { return window->doneButton->node->IsShown(); }, 2));
-    RunSeconds(0.6f);
-    Tap(window->doneButton->node);
-    ASSERT_TRUE(RunUntil([&] { return step->lazerEffect->IsActive(); }, 3));
+TEST_F(LaserTest, ALaserSwitchedOffWhileItCutsLeavesNoHum) {
+    const Started started = StartLaser(Workpiece(0));
+    ASSERT_TRUE(started.window);
+    ConfirmShape(started);
+    const Ref<LaserCutStep> step = started.step;
+    ASSERT_TRUE(step->lazerEffect->IsActive());
     Press(OnScreen(step->CurrentPiece()->node->Position()));
     ASSERT_TRUE(RunUntil([] { return SoundManager::Instance->IsPlayingSFX(SoundsClip::laser_loop); }, 3));
     step->node->SetActive(false);
@@ -87,28 +105,21 @@ TEST_F(GlassTest, ALaserSwitchedOffWhileItCutsLeavesNoHum) {
 
 // The words that ask for a held finger leave the laser's head in sight, as it waits at the start of the
 // outline, on a tall, a common and a wide screen.
-TEST_F(GlassTest, TheHoldTipLeavesTheLaserInSightOnEveryScreenShape) {
+TEST_F(LaserTest, TheHoldTipLeavesTheLaserInSightOnEveryScreenShape) {
     for (const Vec2& size : {Vec2(540, 1260), Vec2(540, 960), Vec2(540, 720)}) {
         SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
         StartPictures(int(size.x), int(size.y));
         OpenHud(7);
         const Ref<JewelObjective> glass = Workpiece(0);
-        const NecklaceItem& first =
-            Assets::Load<NecklaceConfig>(workpieces::NECKLACE_CONFIG)->NecklaceItems.at(0);
-        Instantiate(first.JewelPieceModel, glass->JewelPieceSlot());
-        glass->NecklaceAsset = first.NecklaceModel;
-        const Ref<LaserCutStep> step = AddStep<LaserCutStep>("LaserCutStep");
-        Run(step, glass->node);
+        const Started started = StartLaser(glass);
+        ASSERT_TRUE(started.window);
         // The counter's camera, which a level's scene leaves off, is not in the way of the pictures.
         for (Ref<Camera> each : Scenes::FindAll<Camera>()) {
             if (each->node->name == "Shop Camera") each->SetEnabled(false);
         }
-        ASSERT_TRUE(RunUntil([&] { return bool(Scenes::Find<CreateJewelWindow>()); }, 2));
-        const Ref<CreateJewelWindow> window = Scenes::Find<CreateJewelWindow>();
-        ASSERT_TRUE(RunUntil([&] { return window->doneButton->node->IsShown(); }, 2));
-        RunSeconds(0.6f);
-        Tap(window->doneButton->node);
-        ASSERT_TRUE(RunUntil([&] { return step->lazerEffect->IsActive(); }, 3));
+        ConfirmShape(started);
+        const Ref<LaserCutStep> step = started.step;
+        ASSERT_TRUE(step->lazerEffect->IsActive());
         RunSeconds(1);
         const Ref<Node> tip = hud->tips()->node->Parent();
         ASSERT_TRUE(tip->IsShown());
