@@ -46,7 +46,9 @@ TEST_F(LaserTest, TheLaserGoesRoundTheChosenOutlineOnlyWhileTheFingerIsHeldAndKe
     const Ref<JewelObjective> glass = Workpiece(2);
     const Started started = StartLaser(glass);
     ASSERT_TRUE(started.window);
-    const auto& [step, cutting, window] = started;
+    const Ref<LaserCutStep>& step = started.step;
+    const RoutineHandle& cutting = started.cutting;
+    const Ref<CreateJewelWindow>& window = started.window;
     const Asset<NecklaceConfig> necklaces = Assets::Load<NecklaceConfig>(workpieces::NECKLACE_CONFIG);
 
     // The last shape in the menu, whose necklace the level then ends with.
