@@ -54,13 +54,7 @@ void StartOffscreen() {
 }
 
 void Present(int left, int bottom) {
-    const Texture& picture = Gpu::ResolveScreen();
-    gl::TextureImage::BindForReading(picture);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glClearColor(BAR_COLOR.r, BAR_COLOR.g, BAR_COLOR.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glBlitFramebuffer(0, 0, picture.Width(), picture.Height(), left, bottom, left + picture.Width(),
-                      bottom + picture.Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    Gpu::ShowScreen(left, bottom, BAR_COLOR);
     SDL_GL_SwapWindow(currentWindow);
 }
 

@@ -21,6 +21,10 @@ struct Device {
     std::optional<gl::SmoothTarget> screen;
     // Whether the screen's picture is in its resolved texture, since flat passes drew there.
     bool screenIsFlat = false;
+    // While nothing is drawn into the screen's samples after they were cleared, the colour that they all hold
+    // (premultiplied): resolving them is then a clear of the resolved texture.
+    std::optional<Color> screenClearedTo;
+    bool screenSamplesBound = false;
     // Shared by the cameras that draw into textures, and let go when none has drawn since the frame before.
     std::optional<gl::SmoothTarget> offscreen;
     bool offscreenIsUsed = false;
@@ -78,10 +82,17 @@ void SetPassValues(const Gpu::PassValues& values) {
     device->passHasShadows = values.shadowStrength > 0;
 }
 
+Color Premultiplied(Color color) {
+    return {color.r * color.a, color.g * color.a, color.b * color.a, color.a};
+}
+
 void Clear(std::optional<Color> color, bool depth) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+    if (color) {
+        const Color premultiplied = Premultiplied(*color);
+        glClearColor(premultiplied.r, premultiplied.g, premultiplied.b, premultiplied.a);
+    }
     glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
 }
 
@@ -89,9 +100,34 @@ gl::SmoothTarget& Sized(std::optional<gl::SmoothTarget>& target, Vec2 size) {
     if (!target || target->Size() != size) {
         target.emplace(static_cast<int>(size.x), static_cast<int>(size.y));
         Clear(BLACK, true);
-        if (&target == &device->screen) device->screenIsFlat = false;
+        if (&target == &device->screen) {
+            device->screenIsFlat = false;
+            device->screenClearedTo = Premultiplied(BLACK);
+        }
     }
     return *target;
+}
+
+// The screen's samples averaged into its resolved texture. Samples that hold only the colour they were
+// cleared to need no reading: the first frames, whose 3D is covered, then build no program to resolve them.
+Texture& ResolveSamples(gl::SmoothTarget& screen) {
+    if (!device->screenClearedTo) return screen.Resolve();
+    const Color color = *device->screenClearedTo;
+    gl::TextureImage::BindForDrawing(screen.Resolved());
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return screen.Resolved();
+}
+
+// Copies its texture as it stands, pixel for pixel where the target is of the texture's size.
+const Material& CopyMaterial() {
+    static const Material copy = [] {
+        Material material("copy");
+        material.depthTest = material.depthWrite = false;
+        return material;
+    }();
+    return copy;
 }
 
 const gl::Program* ProgramFor(const DrawItem& item) {
@@ -177,22 +213,20 @@ void BeginScenePass(const Texture* target, const PassValues& values, std::option
     if (target) device->offscreenIsUsed = true;
     (target ? Sized(device->offscreen, target->Size()) : Sized(device->screen, Screen::Size())).Bind();
     Clear(clearColor, clearDepth);
+    device->screenSamplesBound = !target;
+    if (!target && clearColor) device->screenClearedTo = Premultiplied(*clearColor);
     if (!target && std::exchange(device->screenIsFlat, false) && !clearColor) {
         // The samples are behind what the flat passes drew: the picture goes back into them.
-        static const Material copy = [] {
-            Material material("copy");
-            material.depthTest = material.depthWrite = false;
-            return material;
-        }();
         SetPassValues({});
-        DrawQuad(copy, &device->screen->Resolved());
+        DrawQuad(CopyMaterial(), &device->screen->Resolved());
     }
     SetPassValues(values);
 }
 
 void BeginFlatScreenPass(const PassValues& values, std::optional<Color> clearColor) {
     gl::SmoothTarget& screen = Sized(device->screen, Screen::Size());
-    if (!std::exchange(device->screenIsFlat, true)) screen.Resolve();
+    device->screenSamplesBound = false;
+    if (!std::exchange(device->screenIsFlat, true)) ResolveSamples(screen);
     gl::TextureImage::BindForDrawing(screen.Resolved());
     if (clearColor) Clear(clearColor, false);
     SetPassValues(values);
@@ -211,7 +245,7 @@ void LetGoOfIdleTargets() {
 void KeepScreen() {
     gl::SmoothTarget& screen = Sized(device->screen, Screen::Size());
     // Resolving leaves the samples as they are, for the passes that carry on from them.
-    const Texture& picture = device->screenIsFlat ? screen.Resolved() : screen.Resolve();
+    const Texture& picture = device->screenIsFlat ? screen.Resolved() : ResolveSamples(screen);
     if (!device->kept || device->kept->Size() != picture.Size())
         device->kept = std::make_unique<Texture>(picture.Width(), picture.Height());
     CopyPicture(picture, *device->kept);
@@ -226,12 +260,14 @@ bool RestoreKeptScreen() {
 }
 
 void BeginSettledShadowPass(const PassValues& values) {
+    device->screenSamplesBound = false;
     device->settledShadows.Bind();
     Clear(std::nullopt, true);
     SetPassValues(values);
 }
 
 void BeginShadowPass(const PassValues& values, bool startsFromSettled) {
+    device->screenSamplesBound = false;
     if (startsFromSettled) {
         device->shadowMap.CopyFrom(device->settledShadows);
     } else {
@@ -242,11 +278,15 @@ void BeginShadowPass(const PassValues& values, bool startsFromSettled) {
 }
 
 void BeginTexturePass(Texture& target, const PassValues& values) {
+    device->screenSamplesBound = false;
     gl::TextureImage::BindForDrawing(target);
     SetPassValues(values);
 }
 
-void Draw(const DrawItem& item) {
+namespace {
+
+// A draw that the frame's account of draws leaves out, when `counted` is false.
+void Submit(const DrawItem& item, bool counted) {
     if (item.submesh < 0 || item.submesh >= item.mesh->SubmeshCount() || item.firstIndex < 0) return;
     const int available =
         static_cast<int>(item.mesh->Data().submeshes[item.submesh].size()) - item.firstIndex;
@@ -255,6 +295,7 @@ void Draw(const DrawItem& item) {
     if (count <= 0) return;
     const gl::Program* program = ProgramFor(item);
     if (!program) return;
+    if (device->screenSamplesBound) device->screenClearedTo.reset();
 
     program->Use(item, device->white);
     SetState(item);
@@ -265,11 +306,15 @@ void Draw(const DrawItem& item) {
         glDrawElements(
             GL_TRIANGLES, count, GL_UNSIGNED_INT,
             reinterpret_cast<void*>(first * sizeof(uint32_t)));  // NOLINT(performance-no-int-to-ptr)
-        ++drawCount;
+        if (counted) ++drawCount;
     };
     if (item.material->cull == Cull::BackThenFront) drawWithout(GL_FRONT);
     drawWithout(item.material->cull == Cull::Front ? GL_FRONT : GL_BACK);
 }
+
+}  // namespace
+
+void Draw(const DrawItem& item) { Submit(item, true); }
 
 bool ReadsTime(const DrawItem& item) {
     const std::string& shader = item.material->shader;
@@ -402,7 +447,24 @@ void DispatchCompute(const ComputeDispatch& dispatch) {
 
 Texture& ResolveScreen() {
     gl::SmoothTarget& screen = Sized(device->screen, Screen::Size());
-    return device->screenIsFlat ? screen.Resolved() : screen.Resolve();
+    return device->screenIsFlat ? screen.Resolved() : ResolveSamples(screen);
+}
+
+void ShowScreen(int left, int bottom, Color bars) {
+    Texture& picture = ResolveScreen();
+    device->screenSamplesBound = false;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(bars.r, bars.g, bars.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // Drawn, not blitted: a software driver builds a program of its own for a blit into the window's
+    // format, which would cost the first frame more than all the rest of its drawing. Each pixel's centre
+    // falls on its texel's, which the nearest texel then gives as it is.
+    glViewport(left, bottom, picture.Width(), picture.Height());
+    SetPassValues({});
+    const TextureFilter filter = std::exchange(picture.filter, TextureFilter::Point);
+    Submit({.mesh = &device->quad, .material = &CopyMaterial(), .texture = &picture}, false);
+    picture.filter = filter;
 }
 
 void ReadBack(const Texture& texture, std::span<uint8_t> bytes) {

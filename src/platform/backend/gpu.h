@@ -100,6 +100,9 @@ void DispatchCompute(const ComputeDispatch& dispatch);
 
 // The screen's picture as drawn so far.
 Texture& ResolveScreen();
+// Puts the screen's picture into the window's own buffer, `left` and `bottom` pixels in, with bars of
+// `bars` round it.
+void ShowScreen(int left, int bottom, Color bars);
 // Fills `bytes` in the texture's own format.
 void ReadBack(const Texture& texture, std::span<uint8_t> bytes);
 

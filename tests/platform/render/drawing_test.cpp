@@ -1,5 +1,8 @@
+#include <GLES3/gl31.h>
+
 #include "content/kit/materials.h"
 #include "content/kit/shapes.h"
+#include "platform/backend/gpu.h"
 #include "platform/render/camera.h"
 #include "platform/render/fog.h"
 #include "platform/render/graphics.h"
@@ -355,6 +358,39 @@ TEST_F(Drawing, AMissingShaderIsOneFaultAndTheRestIsDrawn) {
     AddCard(GREEN);
     TakePicture();
     EXPECT_THAT(SeenAt({}), LooksLike(GREEN));
+}
+
+// Samples that hold only their clear colour are not read to be resolved, until something is drawn into them.
+TEST_F(Drawing, AScreenThatIsOnlyClearedShowsItsColourUntilSomethingIsDrawn) {
+    camera->backgroundColor = BLUE;
+    EXPECT_THAT(SeenAt({}), LooksLike(BLUE));
+    // With no camera to clear the screen, it is cleared black before a camera that clears only depth.
+    camera->clearMode = ClearMode::Depth;
+    Ref<MeshRenderer> card = AddCard(RED);
+    EXPECT_THAT(SeenAt({}), LooksLike(RED));
+    EXPECT_THAT(SeenAt({1, 1, 0}), LooksLike(BLACK));
+    camera->clearMode = ClearMode::SolidColor;
+    card->node->SetActive(false);
+    EXPECT_THAT(SeenAt({}), LooksLike(BLUE));
+    card->node->SetActive(true);
+    EXPECT_THAT(SeenAt({}), LooksLike(RED));
+}
+
+// The window is the test's own, a pixel wide, and shows the bottom left corner of the picture.
+TEST_F(Drawing, TheWindowShowsThePictureAsItIsBesideItsBarsAndCountsNoDraw) {
+    camera->backgroundColor = Color{0.2f, 0.6f, 0.4f};
+    const Asset<Texture> picture = TakePicture();
+    const auto windowPixel = [](int left) {
+        Gpu::ShowScreen(left, 0, RED);
+        std::array<uint8_t, 4> pixel{};
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+        return Color(pixel[0] / 255.f, pixel[1] / 255.f, pixel[2] / 255.f);
+    };
+    const int64_t draws = Gpu::DrawCount();
+    EXPECT_LT(ColorDistance(windowPixel(0), picture->GetPixel(0, 0)), 0.5f / 255);
+    EXPECT_LT(ColorDistance(windowPixel(1), RED), 0.5f / 255);
+    EXPECT_EQ(Gpu::DrawCount(), draws);
 }
 
 }  // namespace
