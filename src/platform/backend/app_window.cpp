@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <thread>
+#include <utility>
 
 #include "platform/backend/gl_context.h"
 #include "platform/base/time.h"
@@ -122,11 +123,13 @@ bool AppWindow::IsMinimized() const { return SDL_GetWindowFlags(window.get()) & 
 void AppWindow::Present() const { GlContext::Present(leftBar, 0); }
 
 float AppWindow::WaitForNextFrame() {
-    SDL_DisplayMode mode{};
-    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode);
-    const int displayRate = mode.refresh_rate > 0 ? mode.refresh_rate : USUAL_REFRESH_RATE;
-    const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : displayRate;
-    std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(PACED_SHARE / rate));
+    if (!std::exchange(isFirstFrame, false)) {
+        SDL_DisplayMode mode{};
+        SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode);
+        const int displayRate = mode.refresh_rate > 0 ? mode.refresh_rate : USUAL_REFRESH_RATE;
+        const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : displayRate;
+        std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(PACED_SHARE / rate));
+    }
 
     const auto previous = frameStart;
     frameStart = std::chrono::steady_clock::now();

@@ -28,7 +28,8 @@ public:
     bool IsMinimized() const;
     // Shows the frame that was last drawn.
     void Present() const;
-    // Sleeps until the display can take another frame, and gives the seconds since it last returned.
+    // Sleeps until the display can take another frame, and gives the seconds since it last returned (or
+    // since the window opened). The first frame has none before it to keep pace with, and waits for nothing.
     float WaitForNextFrame();
 
 private:
@@ -49,6 +50,7 @@ private:
     glm::ivec2 pixelSize;
     int leftBar = 0;
     std::chrono::steady_clock::time_point frameStart;
+    bool isFirstFrame = true;
     Subscription urlListener;
 };
 
