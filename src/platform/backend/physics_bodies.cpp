@@ -161,6 +161,8 @@ void ApplyImpulse(PhysicsBody& base, Vec3 impulse, Vec3 point) {
 bool IsDynamic(const PhysicsBody& body) { return !static_cast<const BodyImpl&>(body).isKinematic; }
 
 void Step(float seconds, int steps, Vec3 gravity) {
+    // A scene with no physics, as the loading screen, spares its first frame the making of the worlds.
+    if (!WorldsAreMade()) return;
     Worlds& world = World();
     std::vector<std::pair<BodyImpl*, btTransform>> moving;
     for (BodyImpl* body : world.bodies) {

@@ -87,10 +87,21 @@ bool MotionFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphasePro
     return !body || !fixed || !fixed->node->IsChildOf(const_cast<Node*>(body->node));
 }
 
+namespace {
+
+bool worldsAreMade = false;
+
+}  // namespace
+
 Worlds& World() {
-    static Worlds* worlds = new Worlds;
+    static Worlds* worlds = [] {
+        worldsAreMade = true;
+        return new Worlds;
+    }();
     return *worlds;
 }
+
+bool WorldsAreMade() { return worldsAreMade; }
 
 void Leave(btCollisionWorld& world, btCollisionObject& object, bool& inside) {
     if (std::exchange(inside, false)) world.removeCollisionObject(&object);

@@ -178,8 +178,11 @@ struct Worlds {
     }
 };
 
-// Never freed, so that no collider outlives it at exit.
+// Never freed, so that no collider outlives it at exit. Made when first asked for, by the first body or
+// collider, or by a look into the worlds.
 Worlds& World();
+// False while nothing has asked for the worlds: there is then nothing in them to step or to touch.
+bool WorldsAreMade();
 
 // Takes the object out of the world if it is in it.
 void Leave(btCollisionWorld& world, btCollisionObject& object, bool& inside);

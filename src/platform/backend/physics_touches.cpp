@@ -106,6 +106,7 @@ void Sweep(Worlds& world, ProxyImpl& mover, std::vector<Touch>& touches) {
 }  // namespace
 
 std::vector<Touch> FindTouches() {
+    if (!WorldsAreMade()) return {};
     Worlds& world = World();
     // Points that the engine kept from the last look would outlive the touch by a frame.
     btDispatcher& dispatcher = *world.touches.getDispatcher();
