@@ -5,6 +5,7 @@
 #include <array>
 #include <sstream>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "platform/backend/gl_objects.h"
 #include "platform/backend/gpu.h"
@@ -22,13 +23,20 @@ constexpr std::string_view TIME = "uTime";
 constexpr std::array<std::string_view, 5> BUILT_IN = {"uModel", "uNormalMatrix", "uBounds", "uOpaque",
                                                       "uShadowMap"};
 
-Files::Path ShaderPath(const std::string& file) { return Files::AssetsFolder() / "shaders" / file; }
+// The text of a file in the shaders folder, or null where there is none. Each is read once, for all the
+// programs and keywords built from it.
+const std::string* ShaderText(const std::string& file) {
+    static std::unordered_map<std::string, std::optional<std::string>> texts;
+    auto [found, isNew] = texts.try_emplace(file);
+    if (isNew) found->second = Files::Read(Files::AssetsFolder() / "shaders" / file);
+    return found->second ? &*found->second : nullptr;
+}
 
 // One stage's text. Each file is included once, and the compiler's messages name it by its place in `files`.
 struct Source {
     void Append(const std::string& file) {
         if (std::ranges::count(files, file) > 0) return;
-        const std::optional<std::string> content = Files::Read(ShaderPath(file));
+        const std::string* content = ShaderText(file);
         if (!content) throw std::runtime_error("There is no shader file " + file);
         const size_t fileNumber = files.size();
         files.push_back(file);
@@ -53,7 +61,7 @@ struct Source {
 
 std::string VertexFile(const std::string& shader) {
     const std::string own = shader + ".vert";
-    return Files::Exists(ShaderPath(own)) ? own : "mesh.vert";
+    return ShaderText(own) ? own : "mesh.vert";
 }
 
 void AttachStage(GLuint program, GLenum stage, const std::string& file, const std::string& defines) {
