@@ -385,7 +385,7 @@ TEST_F(Drawing, TheWindowShowsThePictureAsItIsBesideItsBarsAndCountsNoDraw) {
         std::array<uint8_t, 4> pixel{};
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
         glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
-        return Color(pixel[0] / 255.f, pixel[1] / 255.f, pixel[2] / 255.f);
+        return Color{pixel[0] / 255.f, pixel[1] / 255.f, pixel[2] / 255.f};
     };
     const int64_t draws = Gpu::DrawCount();
     EXPECT_LT(ColorDistance(windowPixel(0), picture->GetPixel(0, 0)), 0.5f / 255);
