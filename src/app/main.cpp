@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 
 #include "app/game.h"
@@ -16,8 +17,8 @@ namespace {
 void play() {
     const Storage storage(AppWindow::DefaultDataFolder());
     AppWindow window;
-    const AudioDevice audio;
-    const RumbleDevice rumble;
+    AudioDevice audio;
+    std::optional<RumbleDevice> rumble;
     const Game game(std::make_unique<LocalSdk>(), std::random_device()());
 
     while (true) {
@@ -26,6 +27,11 @@ void play() {
         const bool seen = !window.IsMinimized();
         Frame::Advance(seconds, seen ? Frame::Draw::Yes : Frame::Draw::No);
         if (seen) window.Present();
+        // The first frame shows before the devices that it does without.
+        if (!rumble) {
+            audio.Open();
+            rumble.emplace();
+        }
     }
 }
 

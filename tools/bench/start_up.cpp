@@ -1,6 +1,7 @@
 // From starting the program to its first frame on screen, as the game starts: the data folder, the window,
-// sound and rumble, the game, one frame drawn and presented. Each start is a process of its own, started
-// after one that warms the caches, on a data folder that the earlier starts left, as a returning player's.
+// the sound's mixdown, the game, one frame drawn and presented; the devices for sound and rumble open after
+// it. Each start is a process of its own, started after one that warms the caches, on a data folder that the
+// earlier starts left, as a returning player's.
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -10,7 +11,6 @@
 #include "platform/backend/app_window.h"
 #include "platform/backend/audio_device.h"
 #include "platform/backend/gpu.h"
-#include "platform/backend/rumble_device.h"
 #include "platform/sdk/local_sdk.h"
 #include "platform/storage/storage.h"
 #include "support/temporary_folder.h"
@@ -39,7 +39,6 @@ void StartGame(const std::vector<std::string>& arguments) {
     const Storage storage(arguments.at(0));
     AppWindow window;
     const AudioDevice audio;
-    const RumbleDevice rumble;
     const Game game(std::make_unique<LocalSdk>(), 1);
     const float seconds = window.WaitForNextFrame();
     window.PumpEvents();

@@ -29,7 +29,10 @@ private:
 
 }  // namespace
 
-AudioDevice::AudioDevice() {
+AudioDevice::AudioDevice() { mixdown.emplace(); }
+
+void AudioDevice::Open() {
+    if (subsystemStarted) return;
     const SDL_AudioSpec format{.freq = AudioClip::SAMPLE_RATE,
                                .format = AUDIO_S16SYS,
                                .channels = CHANNELS,
@@ -41,9 +44,9 @@ AudioDevice::AudioDevice() {
     if (subsystemStarted) device = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
     if (device == 0) {
         Log::Warning("No audio device, so the game is silent: {}", SDL_GetError());
+        mixdown.reset();
         return;
     }
-    mixdown.emplace();
     SDL_PauseAudioDevice(device, SDL_FALSE);
 }
 

@@ -7,11 +7,15 @@
 
 namespace bauble {
 
-// While one exists the game is heard. Where there is no device it logs a line and the game runs silent.
+// While one exists the game is heard, once Open has opened the system's device: voices that start before
+// then sound from that moment. Where there is no device it logs a line and the game runs silent.
 class AudioDevice {
 public:
     AudioDevice();
     ~AudioDevice();
+
+    // Opening a device may take a while, which the first frame need not wait for.
+    void Open();
 
 private:
     static void fill(void* self, uint8_t* stream, int bytes);
