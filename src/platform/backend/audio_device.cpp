@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "platform/base/log.h"
 #include "platform/storage/descriptor.h"
 
@@ -32,7 +34,7 @@ private:
 AudioDevice::AudioDevice() { mixdown.emplace(); }
 
 void AudioDevice::Open() {
-    if (subsystemStarted) return;
+    if (std::exchange(wasOpened, true)) return;
     const SDL_AudioSpec format{.freq = AudioClip::SAMPLE_RATE,
                                .format = AUDIO_S16SYS,
                                .channels = CHANNELS,

@@ -14,12 +14,13 @@ public:
     AudioDevice();
     ~AudioDevice();
 
-    // Opening a device may take a while, which the first frame need not wait for.
+    // Opening a device may take a while, which the first frame need not wait for. Only the first call opens.
     void Open();
 
 private:
     static void fill(void* self, uint8_t* stream, int bytes);
 
+    bool wasOpened = false;
     bool subsystemStarted = false;
     uint32_t device = 0;
     std::optional<Mixdown> mixdown;
