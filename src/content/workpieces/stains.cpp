@@ -30,40 +30,45 @@ float WorkOutHash(float x, float y) {
     return Fract(static_cast<float>(std::sin(double(place))) * 43758.5453f);
 }
 
-// Those of the places that the stains use, worked out once.
-float Hash(float x, float y) {
-    constexpr int SIDE = 256;
-    static const std::vector<float> known = [] {
-        std::vector<float> values(size_t(SIDE) * SIDE);
-        for (int row = 0; row < SIDE; ++row) {
-            for (int column = 0; column < SIDE; ++column)
-                values[size_t(row) * SIDE + column] = WorkOutHash(float(column), float(row));
+// Value noise in octaves, with the random values of the places that the stains use worked out once.
+class StainNoise {
+public:
+    StainNoise() : known(size_t(SIDE) * SIDE) {
+        for (int y = 0; y < SIDE; ++y) {
+            for (int x = 0; x < SIDE; ++x) known[size_t(y) * SIDE + x] = WorkOutHash(float(x), float(y));
         }
-        return values;
-    }();
-    const bool isKnown = x >= 0 && y >= 0 && x < SIDE && y < SIDE;
-    return isKnown ? known[size_t(y) * SIDE + size_t(x)] : WorkOutHash(x, y);
-}
-
-// Value noise, repeating every `period` along y where that is above 0.
-float Noise(Vec2 p, float period) {
-    const Vec2 cell = glm::floor(p);
-    Vec2 f = p - cell;
-    f = f * f * (3.0f - 2.0f * f);
-    Vec2 rows(cell.y, cell.y + 1);
-    if (period > 0) rows = {Mod(rows.x, period), Mod(rows.y, period)};
-    return glm::mix(glm::mix(Hash(cell.x, rows.x), Hash(cell.x + 1, rows.x), f.x),
-                    glm::mix(Hash(cell.x, rows.y), Hash(cell.x + 1, rows.y), f.x), f.y);
-}
-
-// Three octaves; a repeating one keeps whole multiples of its period, and so repeats too.
-float Clouds(Vec2 p, float period) {
-    if (period > 0) {
-        return 0.55f * Noise(p, period) + 0.3f * Noise(p * 2.0f + 7.0f, 2 * period) +
-               0.15f * Noise(p * 5.0f + 3.0f, 5 * period);
     }
-    return 0.55f * Noise(p, 0) + 0.3f * Noise(p * 2.3f + 7.0f, 0) + 0.15f * Noise(p * 5.1f + 3.0f, 0);
-}
+
+    // Repeating every `period` along y where that is above 0.
+    float Value(Vec2 p, float period) const {
+        const Vec2 cell = glm::floor(p);
+        Vec2 f = p - cell;
+        f = f * f * (3.0f - 2.0f * f);
+        Vec2 rows(cell.y, cell.y + 1);
+        if (period > 0) rows = {Mod(rows.x, period), Mod(rows.y, period)};
+        return glm::mix(glm::mix(hash(cell.x, rows.x), hash(cell.x + 1, rows.x), f.x),
+                        glm::mix(hash(cell.x, rows.y), hash(cell.x + 1, rows.y), f.x), f.y);
+    }
+
+    // Three octaves; a repeating one keeps whole multiples of its period, and so repeats too.
+    float Clouds(Vec2 p, float period) const {
+        if (period > 0) {
+            return 0.55f * Value(p, period) + 0.3f * Value(p * 2.0f + 7.0f, 2 * period) +
+                   0.15f * Value(p * 5.0f + 3.0f, 5 * period);
+        }
+        return 0.55f * Value(p, 0) + 0.3f * Value(p * 2.3f + 7.0f, 0) + 0.15f * Value(p * 5.1f + 3.0f, 0);
+    }
+
+private:
+    static constexpr int SIDE = 256;
+
+    float hash(float x, float y) const {
+        const bool isKnown = x >= 0 && y >= 0 && x < SIDE && y < SIDE;
+        return isKnown ? known[size_t(y) * SIDE + size_t(x)] : WorkOutHash(x, y);
+    }
+
+    std::vector<float> known;
+};
 
 struct Field {
     Asset<Texture> texture;
@@ -82,13 +87,15 @@ Field Bake(Vec4 loop) {
     // A texel's place: x from 0 to span.x on the outer texels; y the same, or every period / height.
     const Vec2 step(span.x / float(width - 1),
                     period > 0 ? period / float(height) : span.y / float(height - 1));
+    const StainNoise noise;
     std::vector<Color> texels;
     texels.reserve(size_t(width) * height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const Vec2 place = Vec2(x, y) * step;
-            texels.emplace_back(Clouds(place, period), Clouds(place * 0.5f + 11.0f, 0.5f * period),
-                                Noise(place * 3.0f, 3 * period), 1.0f);
+            texels.emplace_back(noise.Clouds(place, period),
+                                noise.Clouds(place * 0.5f + 11.0f, 0.5f * period),
+                                noise.Value(place * 3.0f, 3 * period), 1.0f);
         }
     }
     Asset<Texture> texture = MakeAsset<Texture>(width, height);
