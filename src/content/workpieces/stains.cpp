@@ -93,9 +93,9 @@ Field Bake(Vec4 loop) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const Vec2 place = Vec2(x, y) * step;
-            texels.emplace_back(noise.Clouds(place, period),
-                                noise.Clouds(place * 0.5f + 11.0f, 0.5f * period),
-                                noise.Value(place * 3.0f, 3 * period), 1.0f);
+            texels.push_back(Color{noise.Clouds(place, period),
+                                   noise.Clouds(place * 0.5f + 11.0f, 0.5f * period),
+                                   noise.Value(place * 3.0f, 3 * period), 1.0f});
         }
     }
     Asset<Texture> texture = MakeAsset<Texture>(width, height);
