@@ -5,6 +5,7 @@
 
 #include "content/kit/parts.h"
 #include "content/kit/swept.h"
+#include "content/workpieces/stains.h"
 #include "steps/items/item_lists.h"
 
 namespace bauble::workpieces {
@@ -211,7 +212,7 @@ Asset<Material> RawMetal(Color color, Color stain) {
     material->SetColor("_StainColor", stain);
     material->SetTexture("_PaintableTex", unpainted);
     // Nothing of it closes on itself.
-    material->SetVector("_StainLoop", Vec4(0));
+    BakeStains(*material, Vec4(0));
     return material;
 }
 

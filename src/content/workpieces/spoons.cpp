@@ -9,6 +9,7 @@
 #include "content/kit/parts.h"
 #include "content/kit/shapes.h"
 #include "content/workpieces/nuts.h"
+#include "content/workpieces/stains.h"
 #include "platform/animation/mesh_sequence_player.h"
 #include "platform/physics/collider.h"
 #include "steps/framework/objectives.h"
@@ -229,7 +230,7 @@ Ref<MeshRenderer> AddPiece(Ref<Node> root, std::string name, const SpoonKind& ki
                            Asset<MeshSequence> frames) {
     Asset<Material> metal = RawMetal(kind.metal, kind.stain);
     metal->SetFloat("_DirtyOpaque", 0.55f);
-    metal->SetVector("_StainLoop", {ALONG_FROM, ALONG_TO, BLOTCHES_ALONG, BLOTCHES_ACROSS});
+    BakeStains(*metal, {ALONG_FROM, ALONG_TO, BLOTCHES_ALONG, BLOTCHES_ACROSS});
     Ref<MeshRenderer> piece = AddPart(root, std::move(name), {}, metal);
     piece->node->layer = Layer::Cuttable;
     piece->mesh = frames->make(0);

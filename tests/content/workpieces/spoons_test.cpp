@@ -4,6 +4,7 @@
 #include <map>
 
 #include "content/shell/sound.h"
+#include "content/workpieces/nuts.h"
 #include "platform/animation/mesh_sequence_player.h"
 #include "platform/render/camera.h"
 #include "progression/hud/main_window.h"
@@ -83,6 +84,30 @@ TEST_F(SpoonsTest, TheStainsOfTheHandlesTipRunOnIntoThoseOfItsCutEnd) {
             EXPECT_GE(matched, 30u) << time;
         }
     }
+}
+
+// The baked stains of a piece that closes repeat along its length: its last row of texels runs on into its
+// first as any row into the next, so that the ring shows no seam where its ends meet. A nut's stains close on
+// nothing.
+TEST_F(SpoonsTest, TheBakedStainsRunOnFromTheirLastRowIntoTheirFirst) {
+    const auto step = [](const Texture& field, int from, int to) {
+        float change = 0;
+        for (int x = 0; x < field.Width(); ++x) {
+            const Vec4 a = field.GetPixel(x, from).ToVec4(), b = field.GetPixel(x, to).ToVec4();
+            change += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+        }
+        return change / float(field.Width());
+    };
+    const Ref<Node> spoon = Instantiate(Assets::LoadTemplate(SPOONS[0].key));
+    const Ref<MeshRenderer> kept = spoon->Get<LineObjective>()->model->Get<MeshRenderer>();
+    const Asset<Texture> field = kept->materials.at(0)->GetTexture("_StainField");
+    ASSERT_TRUE(field);
+    const int last = field->Height() - 1;
+    const float within = (step(*field, 0, 1) + step(*field, last - 1, last)) / 2;
+    EXPECT_GT(within, 0);
+    EXPECT_GT(step(*field, last, 0), within * 0.5f);
+    EXPECT_LT(step(*field, last, 0), within * 1.5f);
+    EXPECT_NE(workpieces::RawMetal(WHITE, WHITE)->GetTexture("_StainField"), field);
 }
 
 TEST_F(SpoonsTest, TheChoiceShowsTheSpoonAboveTheMenu) {
