@@ -97,9 +97,9 @@ Routine TakePhotoStep::capture() {
     cam->targetTexture = renderTarget;
     cam->Render();
     co_await NextFrame();
-    const Asset<Texture> picture = MakeAsset<Texture>(PHOTO_SIZE, PHOTO_SIZE);
-    picture->SetPixels(renderTarget->GetPixels());
-    screenShot = picture;
+    // Read back straight into the photo, byte for byte, with no copy in colours on the way: the day's
+    // end holds the most memory of all its moments.
+    screenShot = renderTarget->Clone();
     cam->targetTexture = nullptr;
 }
 
