@@ -16,7 +16,7 @@ void GiveBackLargeBlocks();
 
 // Hands back to the system the free pages inside the heap, where smaller blocks leave holes that the heap
 // otherwise keeps for good: each scene's come on top of those of the scenes before it. Call it when much
-// has just been freed, as at a scene load; it takes a few milliseconds.
+// has just been freed, as at a scene load or as a step of the day begins; it takes a few milliseconds.
 // Nothing is handed back while less than WORTH_GIVING_BACK is free, as after the start's first load.
 void GiveBackFreePages();
 inline constexpr size_t WORTH_GIVING_BACK = 2 * 1024 * 1024;

@@ -1,5 +1,6 @@
 #include "steps/controllers/base_step_controller.h"
 
+#include "platform/device/memory.h"
 #include "progression/analytics/send_event_manager.h"
 #include "progression/flow/game_controller.h"
 #include "progression/flow/game_manager.h"
@@ -77,6 +78,8 @@ bool BaseStepController::isChooseDecorationStepUnlock() const {
 Routine BaseStepController::betweenSteps() { return ShowBetweenStages(); }
 
 Routine BaseStepController::runStep(Ref<AbstractStep> step, Ref<Node> workpiece) {
+    // What the step before let go goes back to the system before this one makes its own.
+    Memory::GiveBackFreePages();
     step->node->SetActive(true);
     step->SetTarget(workpiece);
     co_await StartRoutine(step->StartStep());

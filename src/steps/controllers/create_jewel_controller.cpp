@@ -1,5 +1,6 @@
 #include "steps/controllers/create_jewel_controller.h"
 
+#include "platform/device/memory.h"
 #include "progression/analytics/send_event_manager.h"
 #include "progression/flow/game_controller.h"
 #include "progression/flow/game_manager.h"
@@ -81,6 +82,8 @@ Routine CreateJewelController::betweenSteps() { return ShowBetweenStages(); }
 
 Routine CreateJewelController::runListed(Ref<AbstractStep> step, const char* eventName) {
     if (eventName) SendEventManager::Instance().MiniLevelStarted(eventName, true);
+    // What the step before let go goes back to the system before this one makes its own.
+    Memory::GiveBackFreePages();
     step->node->SetActive(true);
     step->SetTarget(target);
     co_await StartRoutine(step->StartStep());

@@ -1,6 +1,7 @@
 #include "steps/controllers/game_step_controller.h"
 
 #include "platform/base/random.h"
+#include "platform/device/memory.h"
 #include "platform/scene/scenes.h"
 #include "progression/analytics/send_event_manager.h"
 #include "progression/customers/customer.h"
@@ -80,6 +81,8 @@ Routine GameStepController::runStep(OptionalRef<AbstractStep> step, const char* 
                                     const char* scoreName) {
     if (static_cast<int>(startStep) <= static_cast<int>(step->StepType())) {
         if (eventName) SendEventManager::Instance().MiniLevelStarted(eventName, true);
+        // What the step before let go goes back to the system before this one makes its own.
+        Memory::GiveBackFreePages();
         step->node->SetActive(true);
         step->SetTarget(target);
         co_await StartRoutine(step->StartStep());

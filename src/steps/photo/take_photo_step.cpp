@@ -1,6 +1,7 @@
 #include "steps/photo/take_photo_step.h"
 
 #include "platform/base/log.h"
+#include "platform/device/memory.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/tweens/tween.h"
 #include "progression/customers/customers_manager.h"
@@ -35,6 +36,8 @@ std::optional<Bounds> ShownBounds(Ref<Node> jewel) {
 }  // namespace
 
 Routine TakePhotoStep::StartStep() {
+    // The photo is the day's fullest moment: what the show let go goes back to the system first.
+    Memory::GiveBackFreePages();
     const Ref<Node> jewel = target;
     jewel->SetParent(targetParent, Keep::World);
     const Ref<MainWindow> hud = UIManager::Instance()->GetMainWindow().As<MainWindow>();
@@ -97,9 +100,9 @@ Routine TakePhotoStep::capture() {
     cam->targetTexture = renderTarget;
     cam->Render();
     co_await NextFrame();
-    const Asset<Texture> picture = MakeAsset<Texture>(PHOTO_SIZE, PHOTO_SIZE);
-    picture->SetPixels(renderTarget->GetPixels());
-    screenShot = picture;
+    // Read back straight into the photo, byte for byte, with no copy in colours on the way: the day's
+    // end holds the most memory of all its moments.
+    screenShot = renderTarget->Clone();
     cam->targetTexture = nullptr;
 }
 
