@@ -1,9 +1,12 @@
 #include "support/fresh_game.h"
 
 #include "core/debug/debug_settings.h"
+#include "platform/base/random.h"
 #include "platform/base/time.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
+#include "platform/particles/particle_system.h"
+#include "platform/render/graphics.h"
 #include "platform/render/screen.h"
 #include "platform/scene/assets.h"
 #include "progression/analytics/send_event_manager.h"
@@ -21,7 +24,11 @@ namespace bauble {
 
 void ForgetTheLastGame() {
     Time::Restart();
+    Random::Seed(RandomStream::FIRST_SEED);
+    ParticleSystem::RestartSeeds();
     Input::Restart();
+    Graphics::StopOffscreen();
+    Graphics::SetBrightness(0);
     Screen::SetSize(540, 960);
     Device::Restart();
     Assets::BeginAfresh();
