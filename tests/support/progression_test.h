@@ -43,6 +43,21 @@ protected:
 
     static GameState& State() { return GameManager::Instance()->GameState(); }
 
+    // Holds a finger on the HUD's gear, whose release opens the settings, then on the settings' card, and
+    // closes them: holds that belong to windows, which no step under them may take for its own.
+    void HoldOnTheSettings(float seconds = 1) {
+        const Ref<Node> hud = UIManager::Instance()->GetMainWindow()->node;
+        Press(hud->Find("Gear"));
+        RunSeconds(seconds);
+        Release();
+        RunSeconds(1);
+        Press(hud->Find("Settings/Card"));
+        RunSeconds(seconds);
+        Release();
+        Tap(hud->Find("Settings/Card/Close"));
+        RunSeconds(1);
+    }
+
     // Each step's analytics so far, as "miniLevelStarted Cut Nut".
     std::vector<std::string> MiniLevels() const {
         std::vector<std::string> names;

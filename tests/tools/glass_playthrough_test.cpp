@@ -5,6 +5,7 @@
 
 #include "platform/storage/files.h"
 #include "playthrough/playthrough.h"
+#include "support/fresh_game.h"
 #include "support/temporary_folder.h"
 
 namespace bauble::playthrough {
@@ -25,7 +26,7 @@ struct GlassDay {
 
 void PrintTo(const GlassDay& day, std::ostream* out) { *out << day.name; }
 
-class GlassPlaythroughTest : public testing::TestWithParam<GlassDay> {
+class GlassPlaythroughTest : public testing::TestWithParam<GlassDay>, protected FreshGame {
 protected:
     TemporaryFolder data;
 };

@@ -6,6 +6,7 @@
 #include "progression/flow/game_controller.h"
 #include "progression/hud/main_window.h"
 #include "shell/windows/ui_manager.h"
+#include "support/fresh_game.h"
 #include "support/playthrough_program.h"
 
 namespace bauble::playthrough {
@@ -44,8 +45,10 @@ struct Day {
 
 void PrintTo(const Day& day, std::ostream* out) { *out << day.name; }
 
-class PlaythroughTest : public testing::TestWithParam<Day> {
+class PlaythroughTest : public testing::TestWithParam<Day>, protected FreshGame {
 protected:
+    PlaythroughTest() { levelsPlayed.clear(); }
+
     TemporaryFolder data;
 };
 
@@ -132,7 +135,7 @@ TEST_F(PlaythroughProgramTest, RefusesAMistakenCommandWithTheUsage) {
 
 // A level that shows nothing that a player knows is where the run is stuck.
 // Each scene that no day leads to plays to its end on the real game, by pointer where it asks for one.
-class PlaythroughSceneTest : public testing::TestWithParam<std::string_view> {
+class PlaythroughSceneTest : public testing::TestWithParam<std::string_view>, protected FreshGame {
 protected:
     TemporaryFolder data;
 };
@@ -159,7 +162,9 @@ INSTANTIATE_TEST_SUITE_P(Scenes, PlaythroughSceneTest, testing::ValuesIn(PLAYABL
                              return name;
                          });
 
-TEST(PlaythroughStuckTest, AStuckRunNamesWhereItIsStuckAndSavesAPicture) {
+class PlaythroughStuckTest : public testing::Test, protected FreshGame {};
+
+TEST_F(PlaythroughStuckTest, AStuckRunNamesWhereItIsStuckAndSavesAPicture) {
     Assets::AddScene("Scenes/Levels/NutRing", [] {});
     TemporaryFolder data;
     Options options;

@@ -16,6 +16,7 @@
 #include "platform/ui/text.h"
 #include "playthrough/playthrough.h"
 #include "shell/windows/ui_canvas_window.h"
+#include "support/fresh_game.h"
 #include "support/temporary_folder.h"
 
 namespace bauble::playthrough {
@@ -55,7 +56,7 @@ void PlayJudging(Playthrough& run, const std::function<void(const std::string& p
 constexpr const char* SCREENS[] = {"workpiece choice", "cut window",      "grind window",   "result window",
                                    "unlock panel",     "customer window", "mechanic choice"};
 
-class SafeAreaPlaythroughTest : public testing::TestWithParam<Vec2> {
+class SafeAreaPlaythroughTest : public testing::TestWithParam<Vec2>, protected FreshGame {
 protected:
     // Notes each fault of a node once.
     void check(bool ok, const std::string& part, Ref<Node> node, const std::string& what) {
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, SafeAreaPlaythroughTest,
 
 // The device speaks French, for which there is no table, and the saved language is either unset or nonsense:
 // every fixed label on every screen reads in English.
-class ForeignPlaythroughTest : public testing::TestWithParam<const char*> {
+class ForeignPlaythroughTest : public testing::TestWithParam<const char*>, protected FreshGame {
 protected:
     TemporaryFolder data;
 };

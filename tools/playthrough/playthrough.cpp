@@ -224,8 +224,8 @@ int Playthrough::Play() {
             failure = error.what();
         }
     }
-    if (failure.empty() && Faults::Count() > 0)
-        failure = fmt::format("{} faults; game.log has them", Faults::Count());
+    if (const int faults = Faults::Count() - faultsBefore; failure.empty() && faults > 0)
+        failure = fmt::format("{} faults; game.log has them", faults);
     if (failure.empty() && !Assets::Missing().empty())
         failure = fmt::format("{} missing assets, the first {}", Assets::Missing().size(),
                               Assets::Missing().front());

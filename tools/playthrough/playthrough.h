@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/game.h"
+#include "platform/base/log.h"
 #include "platform/storage/storage.h"
 #include "playthrough/player.h"
 #include "playthrough/recording.h"
@@ -74,6 +75,8 @@ private:
     Shots shots;
 
     int firstLevel = -1;
+    // Those of an earlier run in the same process, as the tests make, are not this run's.
+    const int faultsBefore = Faults::Count();
     // The part under way: a player's screen, or a stretch between them.
     std::string part;
     Ref<Node> partScreen;

@@ -50,6 +50,20 @@ class DebugSettings : public Singleton::ScriptableSingleton<DebugSettings, Debug
 public:
     static constexpr const char* RESOURCE_PATH = "debug/debug_settings";
 
+    // For a game begun anew in the same process, as each test is: the asset is read again, and each
+    // module's settings are found again in it.
+    static void Forget() {
+        if (instance) {
+            // The records stand in the registry as singletons of their own.
+            for (const auto& record : instance->moduleDatas) SingletonUtil::Unbind(record.get());
+            for (const auto& record : instance->editorOnlyDatas) SingletonUtil::Unbind(record.get());
+        }
+        GeneralSingleton::Forget();
+        ++generation;
+    }
+    // Counts the times that the settings were forgotten.
+    static int Generation() { return generation; }
+
     bool IsEnabled() const { return isEnabled; }
     void SetIsEnabled(bool enabled) { isEnabled = enabled; }
 
@@ -85,6 +99,7 @@ private:
 
     NameMap<ModuleDebugData<>> _moduleDataDic;
     NameMap<EditorOnlyDebugData<>> _editorDataDic;
+    static inline int generation = 0;
 };
 
 // Without the asset, a warning and settings that are all off.
@@ -108,9 +123,14 @@ public:
     }
 };
 
-// The record's settings, found once through the registry; null while the asset has no such record.
+// The record's settings, found once through the registry for each reading of the asset; null while the
+// asset has no such record.
 template <class TData, class TProvider, class TSettings>
-TSettings* FindDebugSettings(TSettings*& settingsInstance) {
+TSettings* FindDebugSettings(TSettings*& settingsInstance, int& foundIn) {
+    if (foundIn != DebugSettings::Generation()) {
+        settingsInstance = nullptr;
+        foundIn = DebugSettings::Generation();
+    }
     if (!settingsInstance) {
         if (TData* record = SingletonUtil::Create<TData, TProvider>()) settingsInstance = &record->settings;
     }
@@ -121,26 +141,28 @@ template <class TData, class TSettings>
 class ModuleDebugData : public ModuleDebugData<> {
 public:
     static TSettings* SettingsInstance() {
-        return FindDebugSettings<TData, ModuleDebugDataProvider<TData>>(settingsInstance);
+        return FindDebugSettings<TData, ModuleDebugDataProvider<TData>>(settingsInstance, foundIn);
     }
 
     TSettings settings;
 
 private:
     static inline TSettings* settingsInstance = nullptr;
+    static inline int foundIn = 0;
 };
 
 template <class TData, class TSettings>
 class EditorOnlyDebugData : public EditorOnlyDebugData<> {
 public:
     static TSettings* SettingsInstance() {
-        return FindDebugSettings<TData, EditorOnlyDebugDataProvider<TData>>(settingsInstance);
+        return FindDebugSettings<TData, EditorOnlyDebugDataProvider<TData>>(settingsInstance, foundIn);
     }
 
     TSettings settings;
 
 private:
     static inline TSettings* settingsInstance = nullptr;
+    static inline int foundIn = 0;
 };
 
 }  // namespace bauble::KR::Core

@@ -19,6 +19,11 @@ public:
         if (!instance) instance = SingletonUtil::Create<TSingleton, TProvider>();
         return instance;
     }
+    // For a game begun anew in the same process, as each test is: the next Instance() makes it afresh.
+    static void Forget() {
+        SingletonUtil::Unbind(instance);
+        instance = nullptr;
+    }
 
 protected:
     static inline TSingleton* instance = nullptr;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/backend/gl_device.h"
 #include "platform/backend/gl_objects.h"
@@ -16,6 +17,7 @@ constexpr Color BAR_COLOR = Color::Hex(0x2E1C47);
 
 SDL_Window* currentWindow = nullptr;
 SDL_GLContext context = nullptr;
+SDL_Window* offscreenWindow = nullptr;
 
 [[noreturn]] void Fail() {
     throw std::runtime_error(std::string("OpenGL ES 3.1 is not available: ") + SDL_GetError());
@@ -49,8 +51,18 @@ void StartOffscreen() {
     SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!window) Fail();
     Start(window);
+    offscreenWindow = window;
     // The driver's threads must be idle before its own exit handlers run.
-    std::atexit(Stop);
+    static const bool stopsAtExit = std::atexit(Stop) == 0;
+    (void)stopsAtExit;
+}
+
+void StopOffscreen() {
+    if (!offscreenWindow) return;
+    Stop();
+    SDL_DestroyWindow(std::exchange(offscreenWindow, nullptr));
+    currentWindow = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Present(int left, int bottom) {

@@ -13,7 +13,9 @@ void Start(SDL_Window* window);
 void StartOffscreen();
 // Shows the last drawn frame with its bottom left at that pixel of the window and bars around it, and swaps.
 void Present(int left, int bottom);
-// Call before the window is destroyed. Drawing cannot be started again.
+// Call before the window is destroyed.
 void Stop();
+// Stops the context of StartOffscreen and closes its window; StartOffscreen may start another.
+void StopOffscreen();
 
 }  // namespace bauble::GlContext

@@ -114,13 +114,31 @@ std::array<Stream, 6> StreamsOf(const MeshData& data) {
 }  // namespace
 
 Name::~Name() {
-    if (Gpu::IsStarted()) release(1, &name);
+    if (Gpu::IsStarted() && context == Gpu::Generation()) release(1, &name);
 }
+
+namespace {
+
+// The copy's object, made anew when it has none or when it was made in an earlier context.
+template <class Object>
+Object& ObjectOf(GpuCopy& copy, bool* isNew = nullptr) {
+    if (copy.object && copy.context != Gpu::Generation()) {
+        copy.object.reset();
+        copy.isStale = true;
+    }
+    if (isNew) *isNew = !copy.object;
+    if (!copy.object) {
+        copy.object = std::make_unique<Object>();
+        copy.context = Gpu::Generation();
+    }
+    return static_cast<Object&>(*copy.object);
+}
+
+}  // namespace
 
 const MeshBuffers& MeshBuffers::Bind(const Mesh& mesh) {
     GpuCopy& copy = mesh.OnGpu();
-    if (!copy.object) copy.object = std::make_unique<MeshBuffers>();
-    auto& buffers = static_cast<MeshBuffers&>(*copy.object);
+    auto& buffers = ObjectOf<MeshBuffers>(copy);
     glBindVertexArray(buffers.vertexArray);
     if (std::exchange(copy.isStale, false)) buffers.upload(mesh.Data());
 
@@ -166,9 +184,8 @@ void MeshBuffers::upload(const MeshData& data) {
 
 TextureImage& TextureImage::Of(const Texture& texture) {
     GpuCopy& copy = texture.OnGpu();
-    const bool isNew = !copy.object;
-    if (isNew) copy.object = std::make_unique<TextureImage>();
-    auto& self = static_cast<TextureImage&>(*copy.object);
+    bool isNew = false;
+    auto& self = ObjectOf<TextureImage>(copy, &isNew);
     glBindTexture(GL_TEXTURE_2D, self.image);
     if (isNew) {
         const auto longSide = static_cast<unsigned>(std::max(texture.Width(), texture.Height()));

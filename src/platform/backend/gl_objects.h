@@ -3,12 +3,14 @@
 
 #include <GLES3/gl31.h>
 
+#include "platform/backend/gpu.h"
 #include "platform/render/mesh.h"
 #include "platform/render/texture.h"
 
 namespace bauble::gl {
 
-// Owns one GL name. Assets may outlive the context, which has then released it already.
+// Owns one GL name. Assets may outlive the context, which has then released it already, even when another
+// context has started since.
 class Name {
 public:
     using Generate = void (*)(GLsizei, GLuint*);
@@ -24,6 +26,7 @@ public:
 private:
     GLuint name = 0;
     Delete release;
+    int context = Gpu::Generation();
 };
 
 class MeshBuffers : public GpuObject {

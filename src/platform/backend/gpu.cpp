@@ -54,6 +54,7 @@ constexpr int COUNT_GROUP_SIZE = 16;
 
 // A plain pointer, since assets ask for it while the process ends.
 Device* device = nullptr;
+int generation = 0;
 int64_t drawCount = 0;
 double workSeconds = 0;
 
@@ -184,6 +185,7 @@ void SetState(const DrawItem& item) {
 }  // namespace
 
 void gl::StartDevice() {
+    ++generation;
     device = new Device;
     device->white.Fill(WHITE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -207,6 +209,8 @@ void gl::StopDevice() {
 namespace Gpu {
 
 bool IsStarted() { return device != nullptr; }
+
+int Generation() { return generation; }
 
 void BeginScenePass(const Texture* target, const PassValues& values, std::optional<Color> clearColor,
                     bool clearDepth) {

@@ -27,6 +27,8 @@ struct PassValues {
 };
 
 bool IsStarted();
+// Counts the contexts started so far: what an earlier one held on the GPU is gone with it.
+int Generation();
 
 // Draws go to the pass that was last begun. A scene pass has depth and smooth edges; without a target it
 // draws the screen's picture.

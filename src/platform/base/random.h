@@ -9,7 +9,10 @@ namespace bauble {
 // A seeded stream of random numbers that is the same on every machine.
 class RandomStream {
 public:
-    explicit RandomStream(uint64_t seed = 1) : state(seed) {}
+    // The seed of a stream made without one, as the game's own is when the process starts.
+    static constexpr uint64_t FIRST_SEED = 1;
+
+    explicit RandomStream(uint64_t seed = FIRST_SEED) : state(seed) {}
 
     // In [0, 1).
     float Value();

@@ -11,6 +11,11 @@ Vec2 highInsets;
 
 }  // namespace
 
+void Restart() {
+    deviceLanguage = SystemLanguage::English;
+    lowInsets = highInsets = {};
+}
+
 SystemLanguage Language() { return deviceLanguage; }
 
 void SetLanguage(SystemLanguage language) { deviceLanguage = language; }

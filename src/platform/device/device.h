@@ -10,6 +10,9 @@
 
 namespace bauble::Device {
 
+// For a game begun anew in the same process, as each test is: English, with no notch.
+void Restart();
+
 SystemLanguage Language();
 void SetLanguage(SystemLanguage language);
 

@@ -91,6 +91,9 @@ public:
 
     // For the loop.
     static void AdvanceAll();
+    // For a game begun anew in the same process, as each test is: the systems made next take the seeds
+    // that the first ones of the process take.
+    static void RestartSeeds() { nextSeed = 1; }
 
     COPIED_FIELDS(Component, playOnAwake, loop, duration, emissionRate, burstCount, maxParticles, shape,
                   startLifetime, startSpeed, startSize, startRotation, spin, startColor, palette, gravity,

@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <tuple>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/backend/gpu.h"
 #include "platform/base/time.h"
@@ -154,6 +155,13 @@ void DrawShadows(const DrawList& items, Sphere region, Gpu::PassValues& values, 
     // again only when they or the light change; the others are drawn over a copy of it in every pass. Depth
     // comes out the same in any order, and so in any layer.
     static std::unordered_set<uint64_t> stoodBefore, standNow;
+    static std::string drawnSettled;
+    // A context started since holds no layer.
+    static int layerContext = 0;
+    if (std::exchange(layerContext, Gpu::Generation()) != Gpu::Generation()) {
+        stoodBefore.clear();
+        drawnSettled.clear();
+    }
     standNow.clear();
     DrawList settled, moving;
     KeyWriter settledKey;
@@ -180,7 +188,6 @@ void DrawShadows(const DrawList& items, Sphere region, Gpu::PassValues& values, 
     }
     std::swap(stoodBefore, standNow);
 
-    static std::string drawnSettled;
     if (!settled.empty() && settledKey.Bytes() != drawnSettled) {
         Gpu::BeginSettledShadowPass({.viewProjection = lightView});
         for (const DrawItem& caster : merger.MergeAll(settled)) Gpu::Draw(caster);
@@ -225,6 +232,12 @@ void DrawCameraPass(const Camera& camera, bool mayShowLastPicture) {
     // drawn twice alike, so that a picture that changes in every frame costs no copy.
     static std::string lastKey;
     static bool lastIsKept = false;
+    // A context started since keeps no picture.
+    static int pictureContext = 0;
+    if (std::exchange(pictureContext, Gpu::Generation()) != Gpu::Generation()) {
+        lastKey.clear();
+        lastIsKept = false;
+    }
     bool keepsPicture = false;
     if (mayShowLastPicture && !target && camera.clearMode == ClearMode::SolidColor) {
         std::string key = PictureKey({values, clearColor, lighting, items});

@@ -29,6 +29,8 @@ struct GpuCopy {
     void MarkChangedOnGpu() { stamp = NextStamp(); }
 
     std::unique_ptr<GpuObject> object;
+    // The context that the object was made in.
+    int context = 0;
     // The owner has changed since the last upload.
     bool isStale = true;
     // Moves on with every change on either side, and no two owners ever share one: an unchanged stamp is an

@@ -30,6 +30,8 @@ void StartOffscreen(int width, int height) {
 
 bool IsStarted() { return Gpu::IsStarted(); }
 
+void StopOffscreen() { GlContext::StopOffscreen(); }
+
 bool IsSoftwareRenderer() { return Gpu::IsSoftwareRenderer(); }
 
 void DrawFrame() {

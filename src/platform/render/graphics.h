@@ -13,6 +13,10 @@ namespace bauble::Graphics {
 // OpenGL ES 3.1. A window starts drawing through backend/gl_context.h instead.
 void StartOffscreen(int width, int height);
 bool IsStarted();
+// For a game begun anew in the same process, as each test is: offscreen drawing stops as if it had never
+// started, and StartOffscreen starts it afresh. What the GPU held is gone; meshes and textures go to it
+// again.
+void StopOffscreen();
 // Whether the pictures are drawn by the processor, which is far slower than a GPU.
 bool IsSoftwareRenderer();
 

@@ -26,6 +26,11 @@ void LanguageSettings::SetLanguage(SystemLanguage language) {
     m_Language = language;
 }
 
+void LanguageSettings::Forget() {
+    m_Language = SystemLanguage::English;
+    warnedOfSavedLanguage = false;
+}
+
 SystemLanguage LanguageSettings::GetDeviceLanguage() { return Device::Language(); }
 
 }  // namespace bauble

@@ -14,6 +14,9 @@ public:
     static SystemLanguage Language();
     static void SetLanguage(SystemLanguage language);
     static SystemLanguage GetDeviceLanguage();
+    // For a game begun anew in the same process, as each test is: the language is the device's, and a
+    // nonsense save is warned of again.
+    static void Forget();
 
 private:
     static inline SystemLanguage m_Language = SystemLanguage::English;

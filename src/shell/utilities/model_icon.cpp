@@ -71,11 +71,18 @@ Asset<Texture> Render(std::string_view templateKey, Vec3 angles) {
     return camera->targetTexture;
 }
 
+// The last used first; the one at the back goes when there are too many.
+std::list<Icon>& Icons() {
+    static std::list<Icon> icons;
+    return icons;
+}
+
 }  // namespace
 
+void ForgetModelIcons() { Icons().clear(); }
+
 Asset<Sprite> ModelIcon(std::string_view templateKey, Vec3 angles) {
-    // The last used first; the one at the back goes when there are too many.
-    static std::list<Icon> icons;
+    std::list<Icon>& icons = Icons();
     const auto found = std::ranges::find_if(
         icons, [&](const Icon& icon) { return icon.templateKey == templateKey && icon.angles == angles; });
     if (found != icons.end()) {

@@ -12,5 +12,7 @@ namespace bauble {
 // few pictures a frame, and stays clear for a template that does not exist. Made once for a template and
 // angles, of which the last used few dozen are kept; empty until drawing has started.
 Asset<Sprite> ModelIcon(std::string_view templateKey, Vec3 angles);
+// For a game begun anew in the same process, as each test is: no picture of an earlier one is kept.
+void ForgetModelIcons();
 
 }  // namespace bauble

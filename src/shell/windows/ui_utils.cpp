@@ -21,6 +21,13 @@ Ref<Node> findDescendant(Ref<Node> go, const Matches& matches) {
 
 bool IsPointerOverUIObject(Vec2 screenPosition) { return bool(GetPointerOverUIObject(screenPosition)); }
 
+bool PressedOnScene() { return Input::PointerPressed() && !IsPointerOverUIObject(Input::PointerPosition()); }
+
+void SceneHold::Follow() {
+    if (Input::PointerPressed()) held = !IsPointerOverUIObject(Input::PointerPosition());
+    if (!Input::PointerHeld()) held = false;
+}
+
 Ref<Node> GetPointerOverUIObject(Vec2 screenPosition) {
     try {
         const std::vector<Ref<Graphic>> hits = GraphicsAt(screenPosition);

@@ -17,8 +17,22 @@ namespace UIUtils {
 
 // Whether a touch here belongs to a window rather than to the workpiece.
 bool IsPointerOverUIObject(Vec2 screenPosition);
+// A press in this frame that landed on the scene, not on a window (the settings, a pop-up).
+bool PressedOnScene();
 // The topmost such node.
 Ref<Node> GetPointerOverUIObject(Vec2 screenPosition);
+
+// Whether the finger is down on a hold that began on the scene: a hold that began on a window stays the
+// window's though the finger moves off it or the window closes under it. Follow it once a frame, before it
+// is read.
+class SceneHold {
+public:
+    void Follow();
+    bool IsHeld() const { return held; }
+
+private:
+    bool held = false;
+};
 
 // The first descendant in tree order, active or not, whose name is `name` or ends with it.
 Ref<Node> FindInChildren(Ref<Node> go, std::string_view name);

@@ -9,6 +9,7 @@
 #include "shell/sound/sound_manager.h"
 #include "shell/sound/sounds_clip.h"
 #include "shell/windows/ui_manager.h"
+#include "shell/windows/ui_utils.h"
 #include "steps/glass/broken_bottle.h"
 
 namespace bauble {
@@ -114,7 +115,8 @@ Routine LaserCutStep::cutByTouch() {
     mainWindow->ShowTips("TAP AND HOLD");
     float p = 0;
     while (true) {
-        co_await WaitUntil([] { return Input::PointerHeld(); });
+        // A hold anywhere on the scene; one that began on a window (the settings, say) is the window's.
+        co_await WaitUntil([this] { return hold.IsHeld(); });
         mainWindow->HideTips();
         Tween::Scale(lazerStreamer,
                      {lazerStreamer->LocalScale().x, BEAM_LENGTH, lazerStreamer->LocalScale().z},
@@ -126,7 +128,7 @@ Routine LaserCutStep::cutByTouch() {
                 self->isLaserParticlePlaying = true;
             });
         co_await WaitSeconds(LazerTimeForReady);
-        while (Input::PointerHeld()) {
+        while (hold.IsHeld()) {
             p += Time::Delta() * lazerMoveSpeed * (isLaserParticlePlaying ? 1.f : 0.f);
             applyProgress(p);
             if (p > 1) {
@@ -159,6 +161,7 @@ void LaserCutStep::OnDisable() {
 }
 
 void LaserCutStep::Update() {
+    hold.Follow();
     if (laserParticle->IsEmitting()) Haptics::Play(Haptic::MediumImpact);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/animation/spline.h"
 #include "platform/particles/particle_system.h"
 #include "progression/menus/horizontal_scroll_menu_config.h"
+#include "shell/windows/ui_utils.h"
 #include "steps/framework/abstract_step.h"
 #include "steps/framework/objectives.h"
 #include "steps/glass/ants_line.h"
@@ -76,6 +77,7 @@ private:
     OptionalRef<Node> target;
     float score = 0;
     bool isLaserParticlePlaying = false;
+    UIUtils::SceneHold hold;
 };
 
 }  // namespace bauble

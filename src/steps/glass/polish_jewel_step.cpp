@@ -1,5 +1,8 @@
 #include "steps/glass/polish_jewel_step.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/input/input.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"
@@ -25,6 +28,16 @@ constexpr float SWEEP_FROM = 1.3f;
 constexpr float SWEEP_TO = -1;
 constexpr float SWEEP_SECONDS = 0.5f;
 constexpr float STAR_SECONDS = 1;
+// However far the sander went in a frame, the stops along its way that are tested.
+constexpr int MAX_SWEEP_STOPS = 64;
+constexpr float MIN_SWEEP_STEP = 0.0005f;
+
+float DistanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
+    const Vec3 way = to - from;
+    const float length2 = glm::dot(way, way);
+    const float t = length2 > 0 ? std::clamp(glm::dot(point - from, way) / length2, 0.f, 1.f) : 0.f;
+    return glm::distance(point, from + t * way);
+}
 
 }  // namespace
 
@@ -37,6 +50,7 @@ void PolishJewelStep::Awake() {
 
 void PolishJewelStep::SetTarget(Ref<Node> value) {
     target = value;
+    sweptFrom.reset();
     value->SetParent(node, Keep::World);
     objective = value->Get<JewelObjective>();
     polishableJewelPiece = value->GetInChildren<PolishableJewelPiece>(Search::All);
@@ -70,6 +84,17 @@ void PolishJewelStep::SetTarget(Ref<Node> value) {
     }
 }
 
+bool PolishJewelStep::sweptOver(Vec3 point, Vec3 travel, int stops) const {
+    const Ref<Collider> volume = sander->DetectCollider;
+    // The volume as it stood a share of its travel back is this one moved back by that share: a point lies
+    // in that one when the point moved on by the same share lies in this one.
+    for (int stop = 0; stop < stops; ++stop) {
+        const Vec3 shifted = point + travel * (static_cast<float>(stop) / static_cast<float>(stops));
+        if (volume->ClosestPoint(shifted) == shifted) return true;
+    }
+    return false;
+}
+
 void PolishJewelStep::updateMesh() {
     const Ref<Collider> volume = sander->DetectCollider;
     const Mat4& toWorld = polishableJewelPiece->node->LocalToWorld();
@@ -77,11 +102,21 @@ void PolishJewelStep::updateMesh() {
         normals.size() == vertices.size() && destinationNormals.size() == vertices.size();
     const bool withTangents =
         tangents.size() == vertices.size() && destinationTangents.size() == vertices.size();
+    // At its full speed the sander moves further in a frame than its own size: what it passed over since the
+    // last pass is polished too, or a quick stroke would leave a dotted trail.
+    const Bounds reach = volume->GetBounds();
+    const Vec3 centre = reach.Center();
+    const Vec3 travel = sweptFrom ? centre - *sweptFrom : Vec3(0);
+    sweptFrom = centre;
+    const Vec3 size = reach.Size();
+    const float step = std::max(0.5f * std::min({size.x, size.y, size.z}), MIN_SWEEP_STEP);
+    const int stops = std::clamp(static_cast<int>(std::ceil(glm::length(travel) / step)), 1, MAX_SWEEP_STOPS);
+    const float radius = 0.5f * glm::length(size);
     int same = 0;
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vec3 before = vertices[i];
         const Vec3 point = toWorld * Vec4(before, 1);
-        if (volume->ClosestPoint(point) == point) {
+        if (DistanceToSegment(point, centre - travel, centre) <= radius && sweptOver(point, travel, stops)) {
             vertices[i] = destinationVertices[i];
             if (withNormals) normals[i] = destinationNormals[i];
             if (withTangents) tangents[i] = destinationTangents[i];

@@ -3,6 +3,8 @@
 // step.
 #pragma once
 
+#include <optional>
+
 #include "platform/paint/paintable.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "steps/framework/abstract_step.h"
@@ -70,6 +72,8 @@ private:
     void Update() override;
     // The share polished since the start; all of it when there was nothing to polish.
     float measure() const;
+    // Whether the detection volume, moved by `travel` since the last pass, went over the point on its way.
+    bool sweptOver(Vec3 point, Vec3 travel, int stops) const;
 
     OptionalRef<PolishableJewelPiece> polishableJewelPiece;
     OptionalAsset<Mesh> sourceMesh;
@@ -78,6 +82,8 @@ private:
     std::vector<Vec4> tangents;
     std::vector<Vec3> destinationVertices, destinationNormals;
     std::vector<Vec4> destinationTangents;
+    // Where the detection volume stood at the last pass.
+    std::optional<Vec3> sweptFrom;
     int originSamePointCount = 0;
     int currentSamePointCount = 0;
     float currentProgress = 0;

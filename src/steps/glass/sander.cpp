@@ -8,6 +8,7 @@
 #include "platform/tweens/tween.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/sound/sounds_clip.h"
+#include "shell/windows/ui_utils.h"
 
 namespace bauble {
 
@@ -39,7 +40,8 @@ void Sander::stopPolishing() {
 }
 
 void Sander::Update() {
-    if (Input::PointerPressed()) isTouchDown = true;
+    // A press on a window is the window's: the sander stays where it is.
+    if (UIUtils::PressedOnScene()) isTouchDown = true;
     if (!isTouchDown) return;
     if (!Input::PointerHeld()) {
         // The tool rests where it is, and falls silent.

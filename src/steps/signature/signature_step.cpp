@@ -79,7 +79,7 @@ Routine SignatureStep::StartStep() {
 
 void SignatureStep::engrave(float end) {
     follower->SetPosition(mask->fillAmount);
-    if (Input::PointerHeld()) {
+    if (hold.IsHeld()) {
         wobble->isPlay = true;
         // Never backwards, and no further than the end.
         mask->fillAmount = std::min(mask->fillAmount + sculptureSpeed * Time::Delta(), end);

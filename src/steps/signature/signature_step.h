@@ -5,6 +5,7 @@
 #include "platform/ui/image.h"
 #include "progression/hud/main_window.h"
 #include "shell/effects/sculpture_move.h"
+#include "shell/windows/ui_utils.h"
 #include "steps/framework/abstract_step.h"
 #include "steps/signature/signature_window.h"
 
@@ -57,10 +58,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The hold that engraves: anywhere on the scene, and never one that began on a window.
+    void Update() override { hold.Follow(); }
     void engrave(float end);
     Routine complete();
 
     bool isDone = false;
+    UIUtils::SceneHold hold;
     OptionalRef<Node> signatureGo;
     OptionalRef<MainWindow> mainWindow;
     OptionalRef<SignatureWindow> signatureWindow;

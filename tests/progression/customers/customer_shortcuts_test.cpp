@@ -116,7 +116,8 @@ TEST_F(CustomerShortcutsTest, TheMetaWindowsCloseButtonsLeaveTheCoinCounterClear
 }
 
 // On a VIP's day the daily window pops up over the counter, and its card hides each of the counter's
-// buttons wholly or leaves it wholly in sight under the shade: none shows cut off at the card's edge.
+// buttons wholly or leaves it wholly in sight under the shade: none shows cut off at the card's edge, and the
+// card's badge leaves the next unlock in sight.
 TEST_F(CustomerShortcutsTest, TheDailyCardCutsNoneOfTheCountersButtonsOnAVipsDay) {
     constexpr int VIP_DAY = 8;
     for (const std::pair<int, int>& size : {std::pair{540, 1260}, {540, 960}, {540, 720}}) {
@@ -129,7 +130,14 @@ TEST_F(CustomerShortcutsTest, TheDailyCardCutsNoneOfTheCountersButtonsOnAVipsDay
         const Ref<CustomerWindow> counter = UIManager::Instance()->GetMainWindow().As<CustomerWindow>();
         ASSERT_TRUE(counter->skipVipButton->node->IsShown());
         ASSERT_TRUE(Shows<DailyRewardWindows>());
-        const Rect card = UiRect::Of(Scenes::Find<DailyRewardWindows>()->node->Find("Card"))->ScreenRect();
+        const Ref<Node> cardNode = Scenes::Find<DailyRewardWindows>()->node->Find("Card");
+        const Rect card = UiRect::Of(cardNode)->ScreenRect();
+        // Its badge stands under the words and the bar of the next unlock, not over them.
+        const Ref<Node> nextUnlock = Scenes::FindNode("NextUnlock");
+        ASSERT_TRUE(nextUnlock);
+        const Rect badge = UiRect::Of(cardNode->Find("Badge"))->ScreenRect();
+        for (const char* part : {"Caption", "Bar"})
+            EXPECT_LE(badge.max.y, UiRect::Of(nextUnlock->Find(part))->ScreenRect().min.y) << part;
         for (Ref<Button> button :
              {counter->skipVipButton, counter->vipAcceptButton, counter->normalAcceptButton}) {
             if (!button->node->IsShown()) continue;

@@ -6,6 +6,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/render/camera.h"
+#include "platform/scene/scenes.h"
 #include "progression/customers/jewel_holder.h"
 #include "progression/customers/jewel_pos.h"
 #include "progression/customers/necklace_pos.h"
@@ -174,7 +175,12 @@ TEST_F(CustomersTest, AnUnknownNameLeavesTheLineShorterButTheCounterServed) {
 
 TEST_F(CustomersTest, EveryFaceOfTheLineIsInViewOnEveryScreen) {
     StartPictures();
-    OpenShop(5);
+    // The line that the day's start puts at the counter, with no other standing on its spots.
+    LoadMain(5);
+    ASSERT_TRUE(RunUntil([] { return bool(CustomersManager::Instance()); }, 2));
+    shop = CustomersManager::Instance();
+    RunFrames(6);
+    ASSERT_THAT(Scenes::FindAll<CustomersManager>(), SizeIs(1));
     const auto head = [](Ref<Customer> customer) { return customer->node->Position() + 1.4f * UP; };
     for (auto [width, height, name] :
          {std::tuple{540, 1260, "shop_9x21"}, {540, 960, "shop_9x16"}, {720, 960, "shop_3x4"}}) {

@@ -91,6 +91,22 @@ TEST_F(LaserTest, TheLaserGoesRoundTheChosenOutlineOnlyWhileTheFingerIsHeldAndKe
     EXPECT_FALSE(window);
 }
 
+TEST_F(LaserTest, AHoldOnTheSettingsCutsNothingAndAHoldOnTheSceneThenCuts) {
+    const Started started = StartLaser(Workpiece(0));
+    ASSERT_TRUE(started.window);
+    ConfirmShape(started);
+    const Ref<LaserCutStep>& step = started.step;
+    HoldOnTheSettings(2);
+    EXPECT_FALSE(step->IsLaserOn());
+    EXPECT_EQ(step->laserMoveController->GetPosition(), 0);
+
+    Press(OnScreen(step->CurrentPiece()->node->Position()));
+    RunSeconds(2);
+    EXPECT_TRUE(step->IsLaserOn());
+    EXPECT_GT(step->laserMoveController->GetPosition(), 0.1f);
+    Release();
+}
+
 TEST_F(LaserTest, ALaserSwitchedOffWhileItCutsLeavesNoHum) {
     const Started started = StartLaser(Workpiece(0));
     ASSERT_TRUE(started.window);

@@ -20,6 +20,28 @@ protected:
         piece->Get<LaserableJewelPiece>()->SetMaterial(glass->PieceMaterial, glass->PolishMaterial);
         return glass;
     }
+
+    // The step on the first shape, seen as the level sees it, with the sander ready for the finger.
+    Ref<PolishJewelStep> Polishing() {
+        const Ref<PolishJewelStep> step = AddStep<PolishJewelStep>("PolishJewelStep");
+        Run(step, CutWorkpiece(0)->node);
+        EXPECT_TRUE(RunUntil([&] { return step->sander->IsEnabled(); }, 3));
+        Watch(step);
+        RunSeconds(1);
+        return step;
+    }
+
+    static int PolishedVertices(const Ref<PolishJewelStep>& step) {
+        const std::vector<Vec3>& shown = step->SourceMesh()->Data().vertices;
+        const std::vector<Vec3>& polished = step->DestinationMesh()->Data().vertices;
+        int count = 0;
+        for (size_t i = 0; i < shown.size(); ++i)
+            count += glm::distance(shown[i], polished[i]) < PolishJewelStep::SAME_POINT_DISTANCE;
+        return count;
+    }
+
+    // The finger's place for the sander to stand over the point.
+    static Vec2 FingerFor(Vec3 point) { return OnScreen(point) - Vec2(Sander::SANDER_FINGER_OFFSET); }
 };
 
 class PolishJewelStepTest : public PolishTest, public testing::WithParamInterface<int> {
@@ -87,6 +109,44 @@ TEST_F(PolishTest, ASanderSwitchedOffWhilePolishingLeavesNoSound) {
     RunFrames();
     EXPECT_FALSE(SoundManager::Instance->IsPlayingSFX(SoundsClip::glass_polish_loop));
     Release();
+}
+
+TEST_F(PolishTest, AHoldOnTheSettingsLeavesTheSanderWhereItIsAndAHoldOnTheGlassPolishes) {
+    const Ref<PolishJewelStep> step = Polishing();
+    const Vec3 resting = step->sander->node->Position();
+    HoldOnTheSettings();
+    EXPECT_THAT(step->sander->node->Position(), IsNear(resting, 1e-6f));
+    EXPECT_EQ(step->CurrentProgress(), 0);
+
+    const Vec2 middle = FingerFor(step->Piece()->node->Get<MeshRenderer>()->WorldBounds().Center());
+    Press(middle);
+    MoveTo(middle + Vec2(20, 0), 0.5f);
+    Release();
+    EXPECT_GT(step->CurrentProgress(), 0);
+}
+
+// The sander keeps its own pace, and a quick stroke is one that it follows at its full speed, further in a
+// frame than its own size: it polishes all that it passes over all the same.
+TEST_F(PolishTest, AQuickStrokePolishesAsMuchAsASlowOneOverTheSamePath) {
+    int polishedBy[2] = {};
+    const float strokeSeconds[2] = {1.5f, 0};
+    for (int quick = 0; quick < 2; ++quick) {
+        const Ref<PolishJewelStep> step = Polishing();
+        const Vec2 middle = FingerFor(step->Piece()->node->Get<MeshRenderer>()->WorldBounds().Center());
+        const Vec2 across(40, 0);
+        Press(middle - across);
+        RunSeconds(1);
+        const int before = PolishedVertices(step);
+        MoveTo(middle + across, strokeSeconds[quick]);
+        RunSeconds(1);
+        Release();
+        polishedBy[quick] = PolishedVertices(step) - before;
+        step->node->Destroy();
+        if (const Ref<CreateJewelWindow> window = Scenes::Find<CreateJewelWindow>()) window->node->Destroy();
+        RunFrames();
+    }
+    EXPECT_GT(polishedBy[0], 20);
+    EXPECT_GE(polishedBy[1], 0.9f * static_cast<float>(polishedBy[0]));
 }
 
 TEST_F(PolishTest, RubbingTheMiddleClearsTheMiddleAloneAndTheProgressCountsIt) {

@@ -125,6 +125,21 @@ TEST_F(SignatureStepTest, ATypedNameIsEngravedOnlyWhileTheFingerIsHeldAndStaysOn
     TakePicture("engraving_end");
 }
 
+TEST_F(SignatureStepTest, AHoldOnTheSettingsEngravesNothingAndAHoldOnTheSceneThenDoes) {
+    StartStep();
+    TypeName("Ada");
+    Tap(step->Window()->doneButton->node);
+    RunFrames(2);
+    const float start = step->Fill();
+    HoldOnTheSettings();
+    EXPECT_EQ(step->Fill(), start);
+
+    Press(Scene());
+    RunSeconds(0.3f);
+    Release();
+    EXPECT_GT(step->Fill(), start);
+}
+
 // The whole ring shows, side to side, between the day's title and the progress, on a tall, a common and a
 // wide screen.
 TEST_F(SignatureStepTest, TheRingFitsBetweenTheTitleAndTheProgressOnEveryScreenShape) {

@@ -19,6 +19,11 @@ constexpr float CELL_GAP = 180;
 constexpr float FIRST_ROW_Y = 360;
 constexpr float ROW_GAP = 196;
 const Vec2 CARD_SIZE{1000, 1560};
+// The card stands a little smaller than its layout, so that on a screen no taller than 9:16 its badge stays
+// under the HUD's next unlock rather than over its words.
+constexpr float CARD_SCALE = 0.9f;
+// From the screen's foot.
+constexpr float CARD_FOOT = 60;
 // Over the counter screen and under the settings.
 constexpr int POPUP_ORDER = 10;
 
@@ -78,9 +83,10 @@ Ref<Node> DailyRewardWindowTemplate() {
     canvas->sortingOrder = POPUP_ORDER;
     AddShade(root);
     // Standing on the screen's foot on every shape, so that it hides the counter's buttons wholly rather
-    // than cutting one off at its edge, with its badge under the day's title.
-    Ref<Node> card = AddCard(root, "Card", Bottom({0, CARD_SIZE.y / 2 + 60}, CARD_SIZE))->node;
-    AddPopIn(card);
+    // than cutting one off at its edge, with its badge under the day's title and the next unlock.
+    Ref<Node> card =
+        AddCard(root, "Card", Bottom({0, CARD_SCALE * CARD_SIZE.y / 2 + CARD_FOOT}, CARD_SIZE))->node;
+    AddPopIn(card, CARD_SCALE);
     AddPicture(card, "Badge", Top({0, 20}, {230, 230}), "ui/calendar");
     AddLabel(card, "Title", Top({0, -200}, {800, 110}), "DAILY REWARD", HEADING);
     AddLabel(card, "Text", Top({0, -275}, {820, 64}), "Come back every day for more coins!", BODY);

@@ -49,10 +49,11 @@ Ref<Button> AddLink(Ref<Node> card, const char* caption, float x, float width) {
 
 }  // namespace
 
-void AddPopIn(Ref<Node> card) {
+void AddPopIn(Ref<Node> card, float scale) {
+    card->SetLocalScale(Vec3(scale));
     card->Add<Animator>()->controller =
-        MakeController(MakeClip("pop", POP_SECONDS, Loop::No, [](auto& pose, float time) {
-            pose.Scale("", Vec3(LerpUnclamped(0.7f, 1.f, Eased(Ease::OutBack, time / POP_SECONDS))));
+        MakeController(MakeClip("pop", POP_SECONDS, Loop::No, [scale](auto& pose, float time) {
+            pose.Scale("", Vec3(scale * LerpUnclamped(0.7f, 1.f, Eased(Ease::OutBack, time / POP_SECONDS))));
         }));
 }
 
