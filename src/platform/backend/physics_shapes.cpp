@@ -36,6 +36,7 @@ std::shared_ptr<btCollisionShape> MakeShape(ProxyImpl& proxy) {
     const std::shared_ptr<TriangleMesh> previous = std::move(proxy.mesh);
     proxy.mesh.reset();
     proxy.solidShape.reset();
+    proxy.bound.reset();
     switch (shape.kind) {
         case ColliderShape::Kind::Box: {
             const btVector3 half = ToEngine(glm::abs(shape.size) * size * 0.5f);
@@ -102,6 +103,18 @@ btCollisionShape* ProxyImpl::Solid() {
     if (shape.kind != ColliderShape::Kind::Mesh) return queryShape.get();
     if (!solidShape) solidShape = MakeHull(*mesh, scale);
     return solidShape.get();
+}
+
+const btConvexShape* ProxyImpl::Bound() {
+    if (shape.kind != ColliderShape::Kind::Mesh || !mesh || !queryShape) return nullptr;
+    if (!bound) {
+        bound = std::make_unique<btConvexHullShape>(mesh->vertices.data(), int(mesh->vertices.size() / 3),
+                                                    3 * sizeof(btScalar));
+        bound->setLocalScaling(ToBullet(scale));
+        // Its triangles' margin widens them, and must widen the hull as much.
+        bound->setMargin(std::max(bound->getMargin(), queryShape->getMargin()));
+    }
+    return bound.get();
 }
 
 std::unique_ptr<PhysicsProxy> CreateProxy(Collider& owner) { return std::make_unique<ProxyImpl>(owner); }
