@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <BulletCollision/CollisionShapes/btShapeHull.h>
+#include <LinearMath/btConvexHullComputer.h>
 
 #include "platform/backend/physics_engine.h"
 
@@ -108,8 +109,14 @@ btCollisionShape* ProxyImpl::Solid() {
 const btConvexShape* ProxyImpl::Bound() {
     if (shape.kind != ColliderShape::Kind::Mesh || !mesh || !queryShape) return nullptr;
     if (!bound) {
-        bound = std::make_unique<btConvexHullShape>(mesh->vertices.data(), int(mesh->vertices.size() / 3),
-                                                    3 * sizeof(btScalar));
+        // Of the hull's own corners only, which are few, rather than of all the mesh's.
+        btConvexHullComputer hull;
+        const int count = static_cast<int>(mesh->vertices.size() / 3);
+        hull.compute(mesh->vertices.data(), 3 * sizeof(btScalar), count, 0, 0);
+        bound = hull.vertices.size() > 0
+                    ? std::make_unique<btConvexHullShape>(&hull.vertices[0].x(), hull.vertices.size(),
+                                                          sizeof(btVector3))
+                    : std::make_unique<btConvexHullShape>(mesh->vertices.data(), count, 3 * sizeof(btScalar));
         bound->setLocalScaling(ToBullet(scale));
         // Its triangles' margin widens them, and must widen the hull as much.
         bound->setMargin(std::max(bound->getMargin(), queryShape->getMargin()));
