@@ -1,9 +1,10 @@
 // Every screen and step of twelve days from a fresh install, with the meta game, as the playthrough plays
 // them, each frame timed: the drawn ones against the bare frame drawn in the same process, the undrawn ones
 // on their own. It prints a line for each part of the run, a part being the time that one screen shows.
-// An undrawn frame is timed with the GPU's work aside: the software driver runs kernels, and the waits
-// before a read-back, on the processor, where a phone's GPU would run them beside the frame. The column
-// "with gpu" gives the 99th percentile of the same frames with that work counted.
+// An undrawn frame is timed with the GPU's work aside: the software driver runs kernels, the waits before a
+// read-back and those for its raster threads before a paint pass reads what the pass before it drew, on the
+// processor, where a phone's GPU would run them beside the frame. The column "with gpu" gives the 99th
+// percentile of the same frames with that work counted.
 #include <algorithm>
 #include <cmath>
 #include <map>

@@ -344,6 +344,10 @@ double WorkSeconds() { return workSeconds; }
 
 void Finish() { glFinish(); }
 
+void AwaitPasses() {
+    if (device && device->isSoftware) AsGpuWork([] { glFinish(); });
+}
+
 void Fill(Texture& target, Color color) {
     gl::TextureImage::BindForDrawing(target);
     glDisable(GL_SCISSOR_TEST);

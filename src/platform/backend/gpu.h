@@ -64,10 +64,15 @@ void DrawQuad(const Material& material, const Texture* source, std::optional<Rec
 // Draws of the whole process.
 int64_t DrawCount();
 // Seconds of the whole process spent in the calls that carry out the kernels, or wait for the GPU before
-// pixels are read back. A software driver does the GPU's work on the processor, much of it in these calls.
+// pixels are read back or a pass reads what the passes before it drew. A software driver does the GPU's
+// work on the processor, much of it in these calls.
 double WorkSeconds();
 // Waits until the GPU has done all that it was asked, for measuring.
 void Finish();
+// Call before a pass that reads what the passes before it drew. The software driver draws on threads of its
+// own and waits for them there, inside the pass's first draw; here it waits for them at once, so that the
+// wait is the GPU's work and not the draw's. A hardware driver orders the passes itself: nothing is done.
+void AwaitPasses();
 
 // Wipes a texture to one colour on the GPU.
 void Fill(Texture& target, Color color);

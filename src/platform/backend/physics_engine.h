@@ -58,6 +58,8 @@ struct ProxyImpl final : PhysicsProxy {
     // What a moving body is made of: the hull of a mesh.
     std::shared_ptr<btCollisionShape> solidShape;
     std::shared_ptr<TriangleMesh> mesh;
+    // The hull of a mesh's corners, which holds every triangle; made when first asked for.
+    std::unique_ptr<btConvexHullShape> bound;
     // From the node to the shape, in engine units.
     btVector3 offset{0, 0, 0};
     Vec3 position;
@@ -90,6 +92,8 @@ struct ProxyImpl final : PhysicsProxy {
         return transform;
     }
     btCollisionShape* Solid();
+    // Null unless the shape is a mesh that is not convex.
+    const btConvexShape* Bound();
 };
 
 struct BodyImpl final : PhysicsBody {
@@ -153,6 +157,9 @@ struct TouchDispatcher : btCollisionDispatcher {
                                         ebtDispatcherQueryType queryType) override;
 };
 
+// Has the dispatcher test a convex shape against a mesh's triangles only where it comes near the mesh's hull.
+void TestHullFirst(btCollisionDispatcher& dispatcher);
+
 // Tests a pair of the touches' world; of a trigger's, only until it is known to touch.
 void TestTouchPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
 
@@ -173,6 +180,7 @@ struct Worlds {
 
     Worlds() {
         dynamics.getPairCache()->setOverlapFilterCallback(&motionFilter);
+        TestHullFirst(dispatcher);
         touches.getPairCache()->setOverlapFilterCallback(&touchFilter);
         touchDispatcher.setNearCallback(&TestTouchPair);
     }

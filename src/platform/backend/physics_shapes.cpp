@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <BulletCollision/CollisionShapes/btShapeHull.h>
+#include <LinearMath/btConvexHullComputer.h>
 
 #include "platform/backend/physics_engine.h"
 
@@ -36,6 +37,7 @@ std::shared_ptr<btCollisionShape> MakeShape(ProxyImpl& proxy) {
     const std::shared_ptr<TriangleMesh> previous = std::move(proxy.mesh);
     proxy.mesh.reset();
     proxy.solidShape.reset();
+    proxy.bound.reset();
     switch (shape.kind) {
         case ColliderShape::Kind::Box: {
             const btVector3 half = ToEngine(glm::abs(shape.size) * size * 0.5f);
@@ -102,6 +104,24 @@ btCollisionShape* ProxyImpl::Solid() {
     if (shape.kind != ColliderShape::Kind::Mesh) return queryShape.get();
     if (!solidShape) solidShape = MakeHull(*mesh, scale);
     return solidShape.get();
+}
+
+const btConvexShape* ProxyImpl::Bound() {
+    if (shape.kind != ColliderShape::Kind::Mesh || !mesh || !queryShape) return nullptr;
+    if (!bound) {
+        // Of the hull's own corners only, which are few, rather than of all the mesh's.
+        btConvexHullComputer hull;
+        const int count = static_cast<int>(mesh->vertices.size() / 3);
+        hull.compute(mesh->vertices.data(), 3 * sizeof(btScalar), count, 0, 0);
+        bound = hull.vertices.size() > 0
+                    ? std::make_unique<btConvexHullShape>(&hull.vertices[0].x(), hull.vertices.size(),
+                                                          sizeof(btVector3))
+                    : std::make_unique<btConvexHullShape>(mesh->vertices.data(), count, 3 * sizeof(btScalar));
+        bound->setLocalScaling(ToBullet(scale));
+        // Its triangles' margin widens them, and must widen the hull as much.
+        bound->setMargin(std::max(bound->getMargin(), queryShape->getMargin()));
+    }
+    return bound.get();
 }
 
 std::unique_ptr<PhysicsProxy> CreateProxy(Collider& owner) { return std::make_unique<ProxyImpl>(owner); }

@@ -60,6 +60,8 @@ void PaintableTexture::Paint(const PaintBrush& brush) {
     // rather than shaded, and only the triangles within reach are drawn.
     Material copy("paint_copy");
     copy.SetTexture("_PaintSource", current);
+    // The stroke before, on this texture or another, may still be drawing.
+    Gpu::AwaitPasses();
     Gpu::BeginTexturePass(*scratch, {});
     Gpu::DrawQuad(copy, nullptr, shaded);
     if (!stroked) stroked = std::make_unique<Mesh>();
@@ -72,6 +74,7 @@ void PaintableTexture::Paint(const PaintBrush& brush) {
     Material spread("paint_spread");
     spread.SetTexture("_PaintSource", scratch);
     spread.SetTexture("_Coverage", Coverage());
+    Gpu::AwaitPasses();
     Gpu::BeginTexturePass(*current, {});
     Gpu::DrawQuad(spread, nullptr, *changed);
 }

@@ -363,6 +363,35 @@ TEST_F(PhysicsTest, AFallingBodyLandsOnABoxAndSaysSo) {
     EXPECT_NEAR(chip->node->Position().y, 0.515f, 0.0005f);
 }
 
+// A body is tested against a fixed mesh's triangles only near them: a turned, spinning piece within the
+// mesh's box lands on its rim, and one that falls through its hole meets nothing on the way.
+TEST_F(PhysicsTest, APieceLandsOnTheRimOfAFixedMeshAndAnotherFallsThroughItsHole) {
+    const Ref<MeshCollider> nut = Solid<MeshCollider>("Nut", {0, 0.5f, 0});
+    nut->node->SetLocalEulerAngles({90, 0, 0});
+    nut->SetMesh(Ring(0.037f, 0.025f, 0.015f));
+    struct Drop {
+        Ref<Rigidbody> body;
+        Ref<Witness> witness;
+    };
+    const auto drop = [&](std::string name, Vec3 position) {
+        const Ref<BoxCollider> piece = Solid<BoxCollider>(std::move(name), position);
+        piece->size = Vec3(0.01f);
+        piece->node->SetLocalEulerAngles({0, 45, 0});
+        const Ref<Rigidbody> body = piece->node->Add<Rigidbody>();
+        body->mass = 0.01f;
+        return Drop{body, piece->node->Add<Witness>()};
+    };
+    const Drop onRim = drop("OnRim", {0.031f, 0.53f, 0});
+    onRim.body->SetAngularVelocity({0, 5, 0});
+    const Drop throughHole = drop("ThroughHole", {0, 0.53f, 0});
+
+    RunSeconds(1);
+    EXPECT_NEAR(onRim.body->node->Position().y, 0.5125f, 0.0005f);
+    EXPECT_THAT(onRim.witness->heard, ElementsAre("hit Nut"));
+    EXPECT_LT(throughHole.body->node->Position().y, 0.4f);
+    EXPECT_THAT(throughHole.witness->heard, IsEmpty());
+}
+
 TEST_F(PhysicsTest, BodiesTakeVelocitiesAndExplosionsOnlyWhileFree) {
     const Ref<Node> shards = Node::Create("Shards");
     std::vector<Ref<Rigidbody>> bodies;
