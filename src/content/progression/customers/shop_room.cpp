@@ -166,7 +166,9 @@ Shape Bell() {
 // What the decorations dress: the wall with what hangs on it and the floor.
 Ref<Node> Shell() {
     Ref<Node> root = Node::Create(SHELL);
+    // The wall and floor fill most of the screen behind the room's things, so they are drawn after them.
     const auto addBackdrop = [&](std::string name, const Shape& shape, Asset<Material> material) {
+        material->queue = RenderQueue::BACKGROUND;
         AddPart(root, std::move(name), shape, material)->castsShadow = false;
     };
     addBackdrop("Wall", Sheet({ROOM_SIZE, WALL_HEIGHT}, 0.4f).Moved({0, WALL_HEIGHT / 2, WALL_Z}),
