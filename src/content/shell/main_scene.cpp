@@ -69,7 +69,15 @@ void MainScene() {
     AddCopy(nullptr, shop::DECORATIONS, {shop::POSITION});
 }
 
-const Registration content([] { Assets::AddScene("Scenes/Main", MainScene); });
+constexpr const char* KEY = "Scenes/Main";
+
+const Registration content([] {
+    Assets::AddScene(KEY, MainScene);
+    // The longest to build of what it copies, each built in a frame of its own behind the loading bar; the
+    // room's shell before the decorations that dress it.
+    for (const char* key : {shop::SHELL, shop::DECORATIONS, stage::WORKBENCH})
+        Assets::BuildBeforeScene(KEY, key);
+});
 
 }  // namespace
 }  // namespace bauble

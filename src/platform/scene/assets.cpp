@@ -29,6 +29,8 @@ struct Catalogue {
     Scene templates;
     // Templates to build before they are needed, in order.
     std::vector<std::string> ahead;
+    // By scene, the templates that it copies, to build before it while its load is held back.
+    ByKey<std::vector<std::string>> beforeScene;
 };
 
 // Content registers itself before main, so this is made on first use.
@@ -112,16 +114,32 @@ Ref<Node> TryLoadTemplate(std::string_view key) { return FindTemplate(key, false
 
 void BuildAhead(std::string key) { TheCatalogue().ahead.push_back(std::move(key)); }
 
-bool BuildOneAhead() {
-    Catalogue& catalogue = TheCatalogue();
-    const ByKey<std::shared_ptr<void>>& built = catalogue.shelves[typeid(Node)].built;
-    std::erase_if(catalogue.ahead, [&](const std::string& key) { return built.contains(key); });
-    if (catalogue.ahead.empty()) return false;
-    const std::string key = catalogue.ahead.front();
-    catalogue.ahead.erase(catalogue.ahead.begin());
+namespace {
+
+// Builds the first of `keys` that is not built yet, and drops it and those built before it from the list.
+bool BuildNextOf(std::vector<std::string>& keys) {
+    const ByKey<std::shared_ptr<void>>& built = TheCatalogue().shelves[typeid(Node)].built;
+    std::erase_if(keys, [&](const std::string& key) { return built.contains(key); });
+    if (keys.empty()) return false;
+    const std::string key = keys.front();
+    keys.erase(keys.begin());
     // One that fails is told now, and again when it is needed.
     Faults::Guard(key, [&] { FindTemplate(key, true); });
     return true;
+}
+
+}  // namespace
+
+bool BuildOneAhead() { return BuildNextOf(TheCatalogue().ahead); }
+
+void BuildBeforeScene(std::string scene, std::string key) {
+    TheCatalogue().beforeScene[std::move(scene)].push_back(std::move(key));
+}
+
+bool BuildOneBeforeScene(std::string_view scene) {
+    auto& lists = TheCatalogue().beforeScene;
+    const auto list = lists.find(scene);
+    return list != lists.end() && BuildNextOf(list->second);
 }
 
 std::vector<std::string> TemplateKeys() {

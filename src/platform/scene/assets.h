@@ -59,16 +59,21 @@ Asset<T> Load(std::string_view key) {
 // A template never wakes and is never drawn: Instantiate it.
 Ref<Node> LoadTemplate(std::string_view key);
 
-// Marks a template to be built before it is first needed, in frames that have time for it.
-void BuildAhead(std::string key);
-// Builds the next template so marked that is not built yet; false when none is left.
-bool BuildOneAhead();
 // As the two above, for a key that may well not exist.
 template <class T>
 Asset<T> TryLoad(std::string_view key) {
     return Asset<T>(std::static_pointer_cast<T>(detail::Load(typeid(T), key, false)));
 }
 Ref<Node> TryLoadTemplate(std::string_view key);
+
+// Marks a template to be built before it is first needed, in frames that have time for it.
+void BuildAhead(std::string key);
+// Builds the next template so marked that is not built yet; false when none is left.
+bool BuildOneAhead();
+// Marks a template that a scene copies, to be built before the scene's own builder runs while a load of it
+// is held back, one a frame, so that no one frame builds them all.
+void BuildBeforeScene(std::string scene, std::string key);
+
 // The key of every template that content has added, in alphabetical order.
 std::vector<std::string> TemplateKeys();
 

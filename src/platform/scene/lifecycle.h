@@ -66,6 +66,9 @@ namespace Assets {
 // The key of the scene that `name` stands for; empty, and listed as missing, when there is none.
 std::string FindSceneKey(std::string_view name);
 void RunSceneBuilder(Scene& scene);
+// Builds the next template marked to be built before that scene that is not built yet; false when none is
+// left.
+bool BuildOneBeforeScene(std::string_view scene);
 void ReleaseAll();
 
 }  // namespace Assets

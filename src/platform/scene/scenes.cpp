@@ -102,7 +102,16 @@ void RunPendingLoads() {
     for (const std::string& key : std::exchange(pendingUnloads, {})) {
         UnloadWhere([&](const auto& scene) { return scene->key == key; });
     }
+    bool builtTemplate = false;
     for (PendingLoad& load : std::exchange(pendingLoads, {})) {
+        // A load held back builds the templates that its scene copies first, one a frame; one that is to
+        // show at once builds all in this frame.
+        if (!load.scene && !load.state->allowActivation &&
+            (builtTemplate || (builtTemplate = Assets::BuildOneBeforeScene(load.key)))) {
+            loadedThisFrame = true;
+            pendingLoads.push_back(std::move(load));
+            continue;
+        }
         if (!load.scene) {
             // One that replaces the others at once lets them go first, so that the two are never held
             // together.

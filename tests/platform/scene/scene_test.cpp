@@ -197,6 +197,53 @@ TEST_F(SceneTest, ASingleLoadLetsTheScenesItReplacesGoBeforeItIsBuiltUnlessItIsH
     EXPECT_THAT(oldWasThere, ElementsAre(false, true));
 }
 
+// So that no frame builds all that a big scene copies while the loading bar waits for it.
+TEST_F(SceneTest, AHeldBackLoadBuildsTheTemplatesItsSceneCopiesAFrameEachFirst) {
+    std::vector<std::string> built;
+    const auto note = [&built](const std::string& what) {
+        built.push_back(fmt::format("{} {}", what, Time::FrameCount()));
+    };
+    for (const std::string key : {"Test/Shell", "Test/Dressing", "Test/Broken"}) {
+        Assets::AddTemplate(key, [note, key] {
+            if (key == "Test/Broken") throw std::runtime_error("no mesh");
+            note(key);
+            return Node::Create(key);
+        });
+    }
+    for (const std::string scene : {"Test/Held", "Test/AtOnce"}) {
+        Assets::AddScene(scene, [note, scene] {
+            note(scene);
+            Instantiate(Assets::LoadTemplate("Test/Shell"));
+        });
+    }
+    for (const char* key : {"Test/Shell", "Test/Broken", "Test/Dressing"})
+        Assets::BuildBeforeScene("Test/Held", key);
+    Assets::BuildBeforeScene("Test/AtOnce", "Test/Dressing");
+    Assets::BuildBeforeScene("Test/AtOnce", "Test/Unbuilt");
+
+    const int64_t start = Time::FrameCount();
+    const Asset<SceneLoad> held = Scenes::Load("Test/Held", LoadMode::Additive);
+    held->allowActivation = false;
+    RunFrames(3);
+    EXPECT_LT(held->progress, SceneLoad::READY);
+    // The broken one is told once, and the scene is built all the same.
+    expectedFaults = 1;
+    RunFrames();
+    EXPECT_EQ(held->progress, SceneLoad::READY);
+    held->allowActivation = true;
+    RunFrames();
+    EXPECT_TRUE(held->isDone);
+    // A load that is to show at once waits for nothing.
+    Scenes::Load("Test/AtOnce", LoadMode::Additive);
+    RunFrames();
+    EXPECT_TRUE(Scenes::IsLoaded("Test/AtOnce"));
+    const auto at = [start](const char* what, int64_t frame) {
+        return fmt::format("{} {}", what, start + frame);
+    };
+    EXPECT_THAT(built, ElementsAre(at("Test/Shell", 1), at("Test/Dressing", 3), at("Test/Held", 4),
+                                   at("Test/AtOnce", 6)));
+}
+
 TEST_F(SceneTest, TemplatesSleepAndVerifyNamesWhatIsWrong) {
     Assets::AddTemplate("Test/Probe", [] { return Probed("probe"); });
     Assets::AddTemplate("Test/Broken", [] {
