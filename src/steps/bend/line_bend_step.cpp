@@ -5,7 +5,6 @@
 
 #include "platform/animation/mesh_sequence_player.h"
 #include "platform/input/haptics.h"
-#include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/tweens/tween.h"
 #include "shell/sound/sound_manager.h"
@@ -208,9 +207,7 @@ Routine LineBendStep::touchScreen() {
         time += TIME_STEP;
         bendAnimator->SetFloat(TIME_PARAMETER, time);
         // A press on a window (the settings, say) is the window's, not a blow.
-        co_await WaitUntil([] {
-            return Input::PointerPressed() && !UIUtils::IsPointerOverUIObject(Input::PointerPosition());
-        });
+        co_await WaitUntil([] { return UIUtils::PressedOnScene(); });
         mainWindow->HideTips();
         isStroking = true;
         co_await bendMoveDown();

@@ -14,11 +14,6 @@ namespace {
 
 constexpr int CUTS = 2;
 
-// A press on a window (the settings gear, say) is the window's, not the cut's.
-bool PressedOnWork() {
-    return Input::PointerPressed() && !UIUtils::IsPointerOverUIObject(Input::PointerPosition());
-}
-
 }  // namespace
 
 void CutStep::SetTarget(Ref<Node> value) {
@@ -83,7 +78,7 @@ void CutStep::tintCutLine() {
 void CutStep::Update() {
     if (!isStarted) return;
     tintCutLine();
-    if (PressedOnWork()) {
+    if (UIUtils::PressedOnScene()) {
         cutter->MoveDown();
         isCutting = true;
     } else if (Input::PointerReleased()) {
@@ -126,13 +121,13 @@ Routine CutStep::StartStep() {
         // had already turned green: whoever pressed when told to is not made to press again.
         bool fingerDown = false, tappedInTime = false;
         const auto tapTaken = [&] {
-            if (PressedOnWork()) {
+            if (UIUtils::PressedOnScene()) {
                 fingerDown = true;
                 tappedInTime |= cuttable->isMarchingAntsPerfect();
             } else if (Input::PointerReleased()) {
                 fingerDown = false;
             }
-            if (level != 0) return PressedOnWork();
+            if (level != 0) return UIUtils::PressedOnScene();
             return cuttable->IsPerfect() && (fingerDown || tappedInTime);
         };
         co_await WaitUntil(tapTaken);

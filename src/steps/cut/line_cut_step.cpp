@@ -141,7 +141,7 @@ void LineCutStep::updateRightSideObjective(float time) {
 
 void LineCutStep::Update() {
     if (enableCut) {
-        if (Input::PointerPressed() && !UIUtils::IsPointerOverUIObject(Input::PointerPosition())) {
+        if (UIUtils::PressedOnScene()) {
             touchDown();
             mainWindow->HideTips();
         } else if (Input::PointerReleased()) {

@@ -45,7 +45,7 @@ void DryingMachine::CompletePainting(float radius) {
 
 void DryingMachine::Update() {
     const Vec2 pointer = Input::PointerPosition();
-    if (Input::PointerPressed() && !UIUtils::IsPointerOverUIObject(pointer)) {
+    if (UIUtils::PressedOnScene()) {
         canMoveSpray = true;
         if (isSpraying) moveTo(pointer);
         beginSpray(pointer);
@@ -164,7 +164,7 @@ Routine DryingStep::StartStep() {
 
 void DryingStep::Update() {
     if (!isStart) return;
-    if (Input::PointerPressed() && !UIUtils::IsPointerOverUIObject(Input::PointerPosition())) {
+    if (UIUtils::PressedOnScene()) {
         canMoveSpray = true;
         mainWindow->ShowSlideGesture(false, "");
     }

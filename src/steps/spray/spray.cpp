@@ -51,7 +51,7 @@ void Spray::updateSpray(SprayItem* item) {
 
 void Spray::Update() {
     const Vec2 finger = Input::PointerPosition();
-    if (Input::PointerPressed() && !UIUtils::IsPointerOverUIObject(finger)) {
+    if (UIUtils::PressedOnScene()) {
         canMoveSpray = true;
         if (isSpraying) updateSprayPosition(Vec3(finger, 0));
         beginSpray(Vec3(finger, 0));

@@ -226,8 +226,7 @@ void SprayColorStep::updateGoldParticleMask() {
 
 void SprayColorStep::Update() {
     if (!isStart) return;
-    const Vec2 finger = Input::PointerPosition();
-    if (Input::PointerPressed() && !UIUtils::IsPointerOverUIObject(finger)) {
+    if (UIUtils::PressedOnScene()) {
         canMoveSpray = true;
         mainWindow->ShowSlideGesture(false, "");
     }
